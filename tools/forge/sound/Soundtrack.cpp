@@ -38,29 +38,27 @@ Score Vigil() {
                        {&kWarDrum, "x.....o.x...o.o."},
                        {&kHat, "..o...x...o...xo"},
                        {&kPulse, "0.0.4.0.7.0.4.2.", 1}};
-  return {
-      "SelectBgm",
-      level::kLobbyMusic,
-      76,
-      73.42,
-      kMinor,
-      3.4,
-      {
-          {verse, With(night, {Chords(kStrings, 1)})},
-          {verse,
-           With(watch,
-                {Melody(kBell, 3, "4-------2---3--- 4-----------.... 5-------4---2--- 1-----------....")})},
-          {{-4, -2, 0, -3},
-           With(watch,
-                {kRise,
-                 Melody(kBell, 3, "3-------5---7--- 7-------5---4--- 4-----2-0------- 1-------4-------")})},
-          {{-2, -1, 0, 0},
-           With(march,
-                {Melody(kHorn, 1, "5-------7---9--- 8-------6---8--- 7-----------4--- 7-----------....")})},
-          {{-2, -4, -3, -3},
-           With(march,
-                {Melody(kHorn, 1, "9-------7---5--- 7-------5---3--- 4-------6---8--- 4-----------....")})},
-      }};
+  const std::vector<Section> sections = {
+      {verse, With(night, {Chords(kStrings, 1)})},
+      {verse, With(watch, {Melody(kBell, 3,
+                                  "4-------2---3--- 4-----------.... 5-------4---2--- 1-----------....")})},
+      {{-4, -2, 0, -3},
+       With(watch, {kRise, Melody(kBell, 3,
+                                  "3-------5---7--- 7-------5---4--- 4-----2-0------- 1-------4-------")})},
+      {{-2, -1, 0, 0},
+       With(march,
+            {Melody(kHorn, 1, "5-------7---9--- 8-------6---8--- 7-----------4--- 7-----------....")})},
+      {{-2, -4, -3, -3},
+       With(march,
+            {Melody(kHorn, 1, "9-------7---5--- 7-------5---3--- 4-------6---8--- 4-----------....")})},
+  };
+  return {.name = "SelectBgm",
+          .level = level::kLobbyMusic,
+          .beatsPerMinute = 76,
+          .keynoteHertz = 73.42,
+          .scale = kMinor,
+          .hallSeconds = 3.4,
+          .sections = sections};
 }
 
 /// Galloping guitars in E minor.
@@ -79,26 +77,22 @@ Score HoldTheLine() {
   const Line tune = Melody(kLead, 2,
                            "2-----4-5---7--- 6-----5-3---1--- 2-----1-0---2--- 4-----------.... "
                            "2-----4-5---7--- 8-----7-6---8--- 9-----8-6---4--- 6-------4-------");
-  return {"BGM1",
-          level::kBattleMusic,
-          140,
-          82.41,
-          kMinor,
-          1.8,
-          {
-              {{0, 0, 0, -1}, With(riff, {kCrash, kRise, {&kBass, "0-------0-----0-"}})},
-              {verse, band},
-              {chorus, With(anthem, {tune})},
-              {{-4, -4, -2, -3},
-               {kHeldBass,
-                Chords(kChoir, 2),
-                {&kWarDrum, "x..x..x.o.o.x.o."},
-                {&kPulse, "0747", 1},
-                kRoll,
-                kRise}},
-              {verse, With(band, {{&kPulse, "7.4.9.4.7.4.2.4.", 1}})},
-              {chorus, With(anthem, {tune, Chords(kChoir, 1)})},
-          }};
+  const std::vector<Section> sections = {
+      {{0, 0, 0, -1}, With(riff, {kCrash, kRise, {&kBass, "0-------0-----0-"}})},
+      {verse, band},
+      {chorus, With(anthem, {tune})},
+      {{-4, -4, -2, -3},
+       {kHeldBass, Chords(kChoir, 2), {&kWarDrum, "x..x..x.o.o.x.o."}, {&kPulse, "0747", 1}, kRoll, kRise}},
+      {verse, With(band, {{&kPulse, "7.4.9.4.7.4.2.4.", 1}})},
+      {chorus, With(anthem, {tune, Chords(kChoir, 1)})},
+  };
+  return {.name = "BGM1",
+          .level = level::kBattleMusic,
+          .beatsPerMinute = 140,
+          .keynoteHertz = 82.41,
+          .scale = kMinor,
+          .hallSeconds = 1.8,
+          .sections = sections};
 }
 
 /// A machine-like throb in C, with the flat second.
@@ -112,25 +106,21 @@ Score Quarantine() {
                    Melody(kLead, 2,
                           "7--7--8-7---4--- 5--5--7-8------- 7--7--5-3---5--- 8--7--5-3------- "
                           "7--7--8-9---7--- 8--8--7-5------- 7--5--2-5---7--- 6-------8-------")});
-  return {"BGM2",
-          level::kBattleMusic,
-          126,
-          65.41,
-          kPhrygian,
-          2.2,
-          {
-              {{0, 0, 0, 1}, With(engine, {kCrash, kRise, Chords(kStrings, 1)})},
-              {verse, With(works, {{&kGuitar, "0-.............. 0-........000-.."}})},
-              {chorus, alarm},
-              {{3, 1, -2, -1},
-               {kHeldBass,
-                Chords(kChoir, 2),
-                {&kBell, "7.....4.....2...", 2},
-                {&kKick, "x..o...."},
-                kRoll,
-                kRise}},
-              {chorus, With(alarm, {Chords(kStrings, 2)})},
-          }};
+  const std::vector<Section> sections = {
+      {{0, 0, 0, 1}, With(engine, {kCrash, kRise, Chords(kStrings, 1)})},
+      {verse, With(works, {{&kGuitar, "0-.............. 0-........000-.."}})},
+      {chorus, alarm},
+      {{3, 1, -2, -1},
+       {kHeldBass, Chords(kChoir, 2), {&kBell, "7.....4.....2...", 2}, {&kKick, "x..o...."}, kRoll, kRise}},
+      {chorus, With(alarm, {Chords(kStrings, 2)})},
+  };
+  return {.name = "BGM2",
+          .level = level::kBattleMusic,
+          .beatsPerMinute = 126,
+          .keynoteHertz = 65.41,
+          .scale = kPhrygian,
+          .hallSeconds = 2.2,
+          .sections = sections};
 }
 
 /// War drums, horns and choir in G minor.
@@ -154,26 +144,27 @@ Score LastWall() {
   const Line call = Melody(kHorn, 1,
                            "0-----------2-3- 4--------------- 5-----------4-2- 0-----------.... "
                            "3-----------5-4- 3-------0------- 1-----------2-3- 4-----------....");
-  return {"BGM3",
-          level::kBattleMusic,
-          152,
-          98,
-          kMinor,
-          2.6,
-          {
-              {{0, 0, 0, -1}, With(drums, {kCrash, kRise})},
-              {verse, With(advance, {call})},
-              {chorus, charge},
-              {{-2, -4, -2, -3},
-               {kHeldBass,
-                Chords(kChoir, 1),
-                {&kPiano, "7-4-2-4-", 1},
-                {&kWarDrum, "x.......o......."},
-                kRoll,
-                kRise}},
-              {verse, With(advance, {call, {&kGuitar, "0..0..0.0..0..00"}})},
-              {chorus, With(charge, {Chords(kStrings, 2)})},
-          }};
+  const std::vector<Section> sections = {
+      {{0, 0, 0, -1}, With(drums, {kCrash, kRise})},
+      {verse, With(advance, {call})},
+      {chorus, charge},
+      {{-2, -4, -2, -3},
+       {kHeldBass,
+        Chords(kChoir, 1),
+        {&kPiano, "7-4-2-4-", 1},
+        {&kWarDrum, "x.......o......."},
+        kRoll,
+        kRise}},
+      {verse, With(advance, {call, {&kGuitar, "0..0..0.0..0..00"}})},
+      {chorus, With(charge, {Chords(kStrings, 2)})},
+  };
+  return {.name = "BGM3",
+          .level = level::kBattleMusic,
+          .beatsPerMinute = 152,
+          .keynoteHertz = 98,
+          .scale = kMinor,
+          .hallSeconds = 2.6,
+          .sections = sections};
 }
 
 }  // namespace
