@@ -54,7 +54,15 @@ class Application {
   void Quit();
 
  private:
+  /// Starts from a clean slate, and leaves one behind even if the constructor throws.
+  struct RunScope {
+    RunScope();
+    ~RunScope();
+  };
+
   void RunPhysicsStep();
+
+  RunScope scope_;
 };
 
 }  // namespace engine
