@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/FieldList.h"
 #include "engine/core/Keyframes.h"
 #include "engine/core/NamedEnum.h"
 #include "engine/scene/LayerMask.h"
@@ -14,7 +15,7 @@
 
 namespace engine {
 
-/// What a component declares its fields to: `field("beam", beam)`. The one declaration serves loading,
+/// What a component declares its fields to: `field("beam", beam)`, or `VISIT_FIELDS(field, beam, lamp)`. The one declaration serves loading,
 /// copying and inspection, so state that is not declared starts afresh in a copy.
 ///
 /// A field is one of the Plain types, a NAMED_ENUM, a Ref to an object or component, an Asset, a struct with
