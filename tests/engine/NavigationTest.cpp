@@ -115,6 +115,31 @@ TEST_F(NavigationTest, AgentsPassEachOtherAndOneAtSpeedZeroIsNotPushed) {
   EXPECT_LT(Distance(stunned, {-50, 0, 0}), 0.01f);
 }
 
+TEST_F(NavigationTest, PairsDoNotWedgeEachOtherInAFunnel) {
+  surface->Owner().Destroy();
+  RunFrames();
+  Build(R"(
+NavSurface: {size: 800}
+children:
+  - {position: [0, -5, 0], BoxCollider: {size: [800, 10, 800]}}
+  - {position: [-201, 0, 184], rotation: [0, 45, 0], BoxCollider: {size: [520, 80, 2]}}
+  - {position: [201, 0, 184], rotation: [0, -45, 0], BoxCollider: {size: [520, 80, 2]}}
+)");
+  for (int round = 0; round < 50; ++round) {
+    const float radius = Random::Range(7.f, 20.f), start = Random::Range(10.f, 60.f);
+    const auto pair = {Spawn({-start, 0, 100}), Spawn({start, 0, 100}, Random::Range(38.f, 42.f))};
+    for (const auto& agent : pair) {
+      agent->radius = radius;
+      agent->SetDestination({0, 0, -350});
+    }
+    RunSeconds(10);
+    for (const auto& agent : pair) {
+      EXPECT_LT(agent->Owner().Position().z, -50) << round;
+      Hide(agent);
+    }
+  }
+}
+
 TEST_F(NavigationTest, ACrowdFillsADozenSlotsWithoutJamOrJitter) {
   const auto slot = [](size_t index) { return Vec3(index % 12 * 25.f - 140, 0, 100); };
   std::vector<Ref<NavAgent>> agents;

@@ -45,6 +45,8 @@ class NavAgent final : public Component {
   void Walk(float seconds, const Crowd& crowd);
   /// Comes to a halt at its destination, or behind others who stand there.
   Vec2 WantedVelocity(float seconds, const Crowd& crowd);
+  /// An agent that gets nowhere stops giving way, so that two cannot wedge each other in a gap.
+  void Reconsider(float seconds, Vec2 moved);
   void Turn(float seconds);
 
   Route route_;
@@ -53,7 +55,10 @@ class NavAgent final : public Component {
   std::optional<Vec3> placedAt_;
   /// On the ground: x and z.
   Vec2 velocity_;
+  Vec2 heading_;
   Vec2 swerve_;
+  /// How much it heeds others, from 0 to 1.
+  float courtesy_ = 1;
   bool arrived_ = false;
   bool queuing_ = false;
 };
