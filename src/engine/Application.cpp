@@ -5,11 +5,13 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Interface.h"
 
 namespace engine {
 
@@ -31,6 +33,8 @@ Application::~Application() {
 void Application::RunFrame(float seconds) {
   Time::BeginFrame(seconds);
   Clock::FramePassed(seconds);
+  Input::BeginFrame();
+  Interface::Dispatch();
 
   while (Time::NextPhysicsStep()) RunPhysicsStep();
 
@@ -41,6 +45,7 @@ void Application::RunFrame(float seconds) {
   Scheduler::SendLateFrame();
   Scheduler::ResumeRoutines(Scheduler::Pass::EndOfFrame);
   Scenes::FinishFrame();
+  Interface::Arrange();
 }
 
 void Application::RunPhysicsStep() {
