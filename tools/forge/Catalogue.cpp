@@ -1,6 +1,7 @@
 #include "forge/Catalogue.h"
 
 #include "forge/frame/Copies.h"
+#include "forge/sound/SoundJobs.h"
 #include "forge/sprites/Sprites.h"
 
 namespace forge {
@@ -8,6 +9,7 @@ namespace forge {
 void AddAllJobs(Plan& plan) {
   // Jobs start in this order, so the slow families come first.
   AddSpriteJobs(plan);
+  AddSoundJobs(plan);
   AddCopyJobs(plan);
 }
 

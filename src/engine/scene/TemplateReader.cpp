@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/PerRun.h"
+#include "engine/render/Model.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/Template.h"
@@ -53,6 +54,7 @@ void TemplateReader::Create(Object& parent, const Yaml& description, const std::
 
 void TemplateReader::Apply(Object& object, const Yaml& description) {
   if (++depth_ > kMaxDepth) description.Fail("nested too deeply; does a style use itself?");
+  if (const auto model = description.Find("model")) LoadNamedResource<Model>(*model)->Build(object);
   if (const auto styles = description.Find("style")) {
     for (const Yaml& name : styles->OneOrMore()) Apply(object, PerRun<Theme>().StyleOf(name));
   }
