@@ -1,6 +1,14 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/audio/SoundListener.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
@@ -34,6 +42,10 @@ void RegisterEngineComponents() {
                            ScrollView, Slider, Text, Toggle>();
 
   // Animation, physics, navigation and sound
+  ComponentTypes::Register<Animator, ClipPlayer>();
+  ComponentTypes::Register<Body, BoxCollider, CapsuleCollider, MeshCollider, SphereCollider>();
+  ComponentTypes::Register<NavAgent, NavSurface>();
+  ComponentTypes::Register<SoundListener, SoundSource>();
 }
 
 }  // namespace engine

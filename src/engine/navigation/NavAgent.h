@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/navigation/Crowd.h"
 #include "engine/navigation/Route.h"

@@ -22,8 +22,6 @@ constexpr float kCloseDepth = 0.1f;
 constexpr float kSkyRadius = 100;
 constexpr size_t kMostPointLights = 3;
 
-Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
-
 int FeaturesOf(const Material& material, bool skinned, bool close) {
   const bool perPixel = close && material.gloss > 0 && Screen::Quality() > 0;
   return (material.texture ? Program::kTextured : 0) | (skinned ? Program::kSkinned : 0) |

@@ -56,7 +56,7 @@ bool Compositor::Effects::Take(const Camera& camera) {
   if (const auto* effect = RunningEffect<GreyscaleEffect>(camera)) grey = Clamp01(effect->Amount);
   if (const auto* effect = RunningEffect<LensDistortionEffect>(camera)) distortion = effect->CubicDistortion;
   if (const auto* effect = RunningEffect<WhiteBalanceEffect>(camera)) {
-    white = {effect->white.r, effect->white.g, effect->white.b};
+    white = Rgb(effect->white);
   }
   return *this != before;
 }
