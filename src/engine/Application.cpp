@@ -6,6 +6,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Clock.h"
@@ -72,6 +73,8 @@ void Application::Draw() {
 void Application::RunFrame(float seconds) {
   Time::BeginFrame(seconds);
   Clock::FramePassed(seconds);
+  Input::BeginFrame();
+  Interface::Dispatch();
 
   Http::Poll();
   while (Time::NextPhysicsStep()) RunPhysicsStep();
@@ -83,6 +86,7 @@ void Application::RunFrame(float seconds) {
   Scheduler::SendLateFrame();
   Scheduler::ResumeRoutines(Scheduler::Pass::EndOfFrame);
   Scenes::FinishFrame();
+  Interface::Arrange();
   Audio::Update();
 }
 
