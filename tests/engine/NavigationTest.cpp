@@ -115,26 +115,18 @@ TEST_F(NavigationTest, AgentsPassEachOtherAndOneAtSpeedZeroIsNotPushed) {
   EXPECT_LT(Distance(stunned, {-50, 0, 0}), 0.01f);
 }
 
-TEST_F(NavigationTest, PairsDoNotWedgeEachOtherInAFunnel) {
-  surface->Owner().Destroy();
-  RunFrames();
-  Build(R"(
-NavSurface: {size: 800}
-children:
-  - {position: [0, -5, 0], BoxCollider: {size: [800, 10, 800]}}
-  - {position: [-201, 0, 184], rotation: [0, 45, 0], BoxCollider: {size: [520, 80, 2]}}
-  - {position: [201, 0, 184], rotation: [0, -45, 0], BoxCollider: {size: [520, 80, 2]}}
-)");
-  for (int round = 0; round < 50; ++round) {
-    const float radius = Random::Range(7.f, 20.f), start = Random::Range(10.f, 60.f);
-    const auto pair = {Spawn({-start, 0, 100}), Spawn({start, 0, 100}, Random::Range(38.f, 42.f))};
-    for (const auto& agent : pair) {
-      agent->radius = radius;
-      agent->SetDestination({0, 0, -350});
+TEST_F(NavigationTest, AgentsFromBothSidesDoNotWedgeEachOtherAtACorner) {
+  for (int round = 0; round < 30; ++round) {
+    const Vec3 corner(160, 0, 420), goal(Random::Range(-100.f, 140.f), 0, 300);
+    std::vector<Ref<NavAgent>> agents;
+    for (int i = 0; i < 3; ++i) {
+      agents.push_back(Spawn(corner + AroundAxis(kUp, Random::Range(-90.f, 90.f)) * kForward * 20.f,
+                             Random::Range(25.f, 60.f)));
+      agents.back()->SetDestination(goal);
     }
-    RunSeconds(10);
-    for (const auto& agent : pair) {
-      EXPECT_LT(agent->Owner().Position().z, -50) << round;
+    RunSeconds(8);
+    for (const auto& agent : agents) {
+      EXPECT_LT(agent->Owner().Position().z, 390) << round;
       Hide(agent);
     }
   }

@@ -45,7 +45,7 @@ class NavAgent final : public Component {
   void Walk(float seconds, const Crowd& crowd);
   /// Comes to a halt at its destination, or behind others who stand there.
   Vec2 WantedVelocity(float seconds, const Crowd& crowd);
-  /// An agent that gets nowhere stops giving way, so that two cannot wedge each other in a gap.
+  /// An agent that gets nowhere stops giving way, or two could sidestep each other round a corner for ever.
   void Reconsider(float seconds, Vec2 moved);
   void Turn(float seconds);
 
