@@ -35,7 +35,9 @@ class AnimationTest : public EngineTest {
     body = Build("children: [{name: Hip, children: [{name: Arm}]}]\n" + component);
     audience = body->Add<Audience>();
   }
-  void ExpectHipAt(Vec3 expected) { EXPECT_LT(glm::distance(body->Find("Hip")->LocalPosition(), expected), 0.01f); }
+  void ExpectHipAt(Vec3 expected) {
+    EXPECT_LT(glm::distance(body->Find("Hip")->LocalPosition(), expected), 0.01f);
+  }
   std::string Heard() { return std::exchange(audience->heard, ""); }
   void Frame(float seconds) { application.RunFrame(seconds); }
 

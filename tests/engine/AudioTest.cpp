@@ -54,7 +54,8 @@ class AudioTimingTest : public AudioTest, public testing::WithParamInterface<Sou
  protected:
   AudioTimingTest() : AudioTest(GetParam()) {}
 };
-INSTANTIATE_TEST_SUITE_P(Outputs, AudioTimingTest, testing::Values(SoundOutput::Silent, SoundOutput::Loopback));
+INSTANTIATE_TEST_SUITE_P(Outputs, AudioTimingTest,
+                         testing::Values(SoundOutput::Silent, SoundOutput::Loopback));
 
 TEST_P(AudioTimingTest, PlayingFollowsRealTimeAndPitch) {
   Time::SetScale(0);

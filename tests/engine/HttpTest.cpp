@@ -20,7 +20,9 @@ using testing::HasSubstr;
 class Serving {
  public:
   explicit Serving(httplib::Server& server)
-      : server_(server), port_(server.bind_to_any_port("127.0.0.1")), thread_([&] { server.listen_after_bind(); }) {
+      : server_(server),
+        port_(server.bind_to_any_port("127.0.0.1")),
+        thread_([&] { server.listen_after_bind(); }) {
     // The server does not guard against clients that hang up.
     signal(SIGPIPE, SIG_IGN);
     while (!server.is_running()) std::this_thread::yield();
@@ -73,7 +75,8 @@ TEST_F(HttpTest, GetsAndPostsReachTheServerEvenWithAProxySet) {
   const std::string body("{\"关卡\":\0}", 12);
   const auto get = Http::Get(serving.Address("/moved"));
   const auto post = Http::Post(serving.Address("/echo"), body, {{"Content-Type", "application/json"}});
-  const auto form = Http::PostForm(serving.Address("/form"), {{"uid", "7"}, {"ad", "a&b\r\nc"}, {"none", ""}});
+  const auto form =
+      Http::PostForm(serving.Address("/form"), {{"uid", "7"}, {"ad", "a&b\r\nc"}, {"none", ""}});
   EXPECT_EQ(Await(get).body, "noon");
   EXPECT_TRUE(get->Succeeded());
   EXPECT_EQ(Await(post).body, "application/json" + body);
@@ -83,7 +86,8 @@ TEST_F(HttpTest, GetsAndPostsReachTheServerEvenWithAProxySet) {
 
 TEST_F(HttpTest, FailuresAreNeverSuccesses) {
   server.Get("/broken", [](const Request&, Response& out) { out.status = 500; });
-  server.Get("/huge", [](const Request&, Response& out) { out.set_content(std::string(3 << 20, 'x'), "a/b"); });
+  server.Get("/huge",
+             [](const Request&, Response& out) { out.set_content(std::string(3 << 20, 'x'), "a/b"); });
   server.Get("/garbage", [](const Request&, Response& out) { out.status = -1234567; });
   server.Get("/file", [](const Request&, Response& out) { out.set_redirect("file:///etc/passwd"); });
   const Serving serving(server);
@@ -91,12 +95,14 @@ TEST_F(HttpTest, FailuresAreNeverSuccesses) {
   const HttpReply broken = Await(Http::Get(serving.Address("/broken")));
   EXPECT_EQ(broken.status, 500);
   EXPECT_FALSE(broken.Succeeded());
-  for (const std::string& address : {serving.Address("/huge"), serving.Address("/garbage"), serving.Address("/file"),
-                                     std::string("http://127.0.0.1:1/"), std::string("file:///etc/passwd"), std::string()}) {
+  for (const std::string& address :
+       {serving.Address("/huge"), serving.Address("/garbage"), serving.Address("/file"),
+        std::string("http://127.0.0.1:1/"), std::string("file:///etc/passwd"), std::string()}) {
     const HttpReply reply = Await(Http::Get(address));
     EXPECT_TRUE(reply.status == 0 && reply.body.empty() && !reply.error.empty()) << address;
   }
-  EXPECT_THAT(Await(Http::Post(serving.Address("/"), "", {{"A", "b\r\nC: d"}})).error, HasSubstr("line break"));
+  EXPECT_THAT(Await(Http::Post(serving.Address("/"), "", {{"A", "b\r\nC: d"}})).error,
+              HasSubstr("line break"));
 }
 
 TEST_F(HttpTest, AHangingServerHoldsUpNoFrameAndTimesOut) {
@@ -116,7 +122,8 @@ TEST_F(HttpTest, ASelfSignedCertificateIsRefused) {
   const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
   const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
   X509_NAME* name = X509_get_subject_name(certificate.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>("127.0.0.1"), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>("127.0.0.1"), -1, -1,
+                             0);
   X509_set_issuer_name(certificate.get(), name);
   X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
   X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);

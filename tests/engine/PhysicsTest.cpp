@@ -28,7 +28,9 @@ struct Sensor final : Component {
 
 class PhysicsTest : public EngineTest {
  protected:
-  PhysicsTest() { WriteResource("Test/Flat.glb", TestModel().Terrain(2, 4, [](float, float) { return 0; }).Bytes()); }
+  PhysicsTest() {
+    WriteResource("Test/Flat.glb", TestModel().Terrain(2, 4, [](float, float) { return 0; }).Bytes());
+  }
 
   void Steps(int count) {
     for (int i = 0; i < count; ++i) application.RunFrame(Time::kPhysicsStep * 1.0001f);

@@ -191,7 +191,8 @@ Bounds ParticleSystem::WorldBounds() const {
   const Placement placement = Place();
   Bounds bounds;
   for (const Particle& particle : particles_) {
-    for (const QuadCorner& corner : Shape(particle, placement, {kRight, kUp})) bounds.Include(corner.position);
+    for (const QuadCorner& corner : Shape(particle, placement, {kRight, kUp}))
+      bounds.Include(corner.position);
   }
   return bounds;
 }
