@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/render/Roster.h"
+#include "engine/ui/RunningList.h"
 #include "engine/scene/FieldVisitor.h"
 
 namespace engine {
@@ -8,8 +8,8 @@ namespace engine {
 void Renderer::Fields(FieldVisitor& field) { field("order", order); }
 
 void Renderer::SetListed(bool listed) {
-  if (std::exchange(onRoster_, listed) == listed) return;
-  (listed ? Roster<Renderer>::Join : Roster<Renderer>::Leave)(*this);
+  if (std::exchange(listedForDrawing_, listed) == listed) return;
+  (listed ? RunningList<Renderer>::Add : RunningList<Renderer>::Remove)(*this);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Errors.h"
@@ -88,7 +89,7 @@ void AddClipRow(Sitting& sitting, const std::string& model, const std::string& l
   std::vector<Vec3> outline;
   for (int frame = 0; frame < frames; ++frame) {
     freeze(frame);
-    for (const Vec3 point : Studio::Outline(*subject)) outline.push_back(point);
+    for (const Vec3& point : Studio::Outline(*subject)) outline.push_back(point);
   }
   const Studio::Pose pose = sitting.Aim(outline, sitting.Bearing(kClipBearing));
   for (int frame = 0; frame < frames; ++frame) {
@@ -165,7 +166,7 @@ Picture EffectSheet(const SheetRequest& request) {
     // A rehearsal finds out how far it reaches.
     std::vector<Vec3> outline;
     FollowEffect(sitting, path, [&](Object& subject, float) {
-      for (const Vec3 point : Studio::Outline(subject)) outline.push_back(point);
+      for (const Vec3& point : Studio::Outline(subject)) outline.push_back(point);
     });
     if (outline.empty()) continue;
     const Studio::Pose pose = sitting.Aim(outline, sitting.Bearing(kClipBearing));

@@ -86,12 +86,12 @@ Studio::Pose Studio::Fit(std::span<const Vec3> points, float bearing, float elev
   if (points.empty()) throw std::runtime_error("the subject has no mesh to aim at");
   const Quat turn = FromEuler({elevation, bearing + 180, 0});
   Bounds seen;
-  for (const Vec3 point : points) seen.Include(glm::conjugate(turn) * point);
+  for (const Vec3& point : points) seen.Include(glm::conjugate(turn) * point);
 
   Pose pose{.target = turn * seen.Center()};
   const Vec2 slope = Vec2(size_) / static_cast<float>(size_.y) * std::tan(glm::radians(pose.fieldOfView / 2)) * fill;
   float distance = 0;
-  for (const Vec3 point : points) {
+  for (const Vec3& point : points) {
     const Vec3 offset = glm::conjugate(turn) * point - seen.Center();
     distance = std::max(distance, std::max(std::abs(offset.x) / slope.x, std::abs(offset.y) / slope.y) - offset.z);
   }
@@ -107,7 +107,7 @@ std::vector<Vec3> Studio::Outline(Object& subject) {
       AddCorners(points, renderer->WorldBounds());
       continue;
     }
-    for (const Vec3 position : renderer->mesh->Positions()) points.push_back(renderer->Owner().ToWorld(position));
+    for (const Vec3& position : renderer->mesh->Positions()) points.push_back(renderer->Owner().ToWorld(position));
   }
   for (const Ref<ParticleSystem>& system : subject.GetAllBelow<ParticleSystem>()) AddCorners(points, system->WorldBounds());
   return points;
