@@ -22,7 +22,8 @@ class StudioTest : public testing::Test {
     TestModel model;
     model.json["materials"][0].update(
         R"({"alphaMode": "BLEND", "pbrMetallicRoughness": {"baseColorFactor": [1, 0, 0, 0.5]}})"_json);
-    for (const char* file : {"Models/Flag.glb", "Models/Flag2.glb"}) WriteFile(resources / file, model.Pack());
+    for (const char* file : {"Models/Flag.glb", "Models/Flag2.glb"})
+      WriteFile(resources / file, model.Pack());
   }
 
   TemporaryFolder resources;
@@ -46,7 +47,10 @@ TEST_F(StudioTest, FitsItsSubjectAndKeepsItsTransparency) {
 
 TEST_F(StudioTest, ASheetShowsTheModelNamedOrAllThatBeginSo) {
   const auto rows = [&](const std::string& subject) {
-    return ModelSheet({.resources = resources.Path(), .subjects = {subject}, .cell = {{100, 100}}, .columns = 4}).height / 100;
+    return ModelSheet(
+               {.resources = resources.Path(), .subjects = {subject}, .cell = {{100, 100}}, .columns = 4})
+               .height /
+           100;
   };
   EXPECT_EQ(rows("Models/Flag"), 1);
   EXPECT_EQ(rows("Models/F"), 2);

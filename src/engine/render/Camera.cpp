@@ -1,9 +1,9 @@
 #include "engine/render/Camera.h"
 
-#include "engine/ui/RunningList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/View.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/ui/RunningList.h"
 
 namespace engine {
 

@@ -7,10 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/RunningList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sky.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RunningList.h"
 
 namespace engine {
 namespace {

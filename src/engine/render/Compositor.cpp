@@ -7,9 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/CameraPass.h"
-#include "engine/ui/RunningList.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RunningList.h"
 
 namespace engine {
 namespace {
@@ -21,8 +21,8 @@ constexpr int kSamples = 4;
 std::vector<Ref<Camera>> ShowingCameras() {
   std::vector<Ref<Camera>> cameras = RunningList<Camera>::All();
   std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
-  const auto base =
-      std::find_if(cameras.rbegin(), cameras.rend(), [](const Ref<Camera>& camera) { return !camera->overlay; });
+  const auto base = std::find_if(cameras.rbegin(), cameras.rend(),
+                                 [](const Ref<Camera>& camera) { return !camera->overlay; });
   if (base != cameras.rend()) cameras.erase(cameras.begin(), base.base() - 1);
   return cameras;
 }

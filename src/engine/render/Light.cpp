@@ -1,7 +1,7 @@
 #include "engine/render/Light.h"
 
-#include "engine/ui/RunningList.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/ui/RunningList.h"
 
 namespace engine {
 

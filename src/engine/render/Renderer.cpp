@@ -1,7 +1,7 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/ui/RunningList.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/ui/RunningList.h"
 
 namespace engine {
 

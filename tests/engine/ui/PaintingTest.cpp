@@ -46,6 +46,16 @@ TEST_F(PaintingTest, ImagesAreFilledSlicedClippedAndFaded) {
   }
 }
 
+TEST_F(PaintingTest, ParticlesAreDrawnAmongTheirSiblingsWhicheverWayTheyFace) {
+  WriteResource("Test/White.png", Picture(2, 2, Color::White()).EncodePng());
+  Add("{rotation: [-90, 0, 0], ParticleSystem: {playWhenEnabled: true, burst: 1, size: 200, texture: "
+      "Test/White}}");
+  Add("{Rectangle: {size: 40}, Image: {color: '#000000'}}");
+  RunFrames(2);
+  EXPECT_EQ(RedAt({0, 0}), 0);
+  EXPECT_EQ(RedAt({60, 60}), 1);
+}
+
 TEST_F(PaintingTest, APressedButtonOnlyLooksDarkerAndSmaller) {
   const auto button = Add("{Rectangle: {size: 200}, Button: {}, children: [{Image: {}}]}");
   Down(middle);

@@ -46,7 +46,8 @@ void Write(Picture& picture, std::string text, Vec2 corner) {
     uint32_t color;
   };
   constexpr size_t kMostCornersOfALetter = 64;
-  std::replace_if(text.begin(), text.end(), [](char letter) { return letter < ' ' || letter > '~'; }, '?');
+  std::replace_if(
+      text.begin(), text.end(), [](char letter) { return letter < ' ' || letter > '~'; }, '?');
   std::vector<Corner> corners(text.size() * kMostCornersOfALetter);
   const int strokes = stb_easy_font_print(corner.x, corner.y, text.data(), nullptr, corners.data(),
                                           static_cast<int>(corners.size() * sizeof(Corner)));
@@ -77,7 +78,8 @@ Picture ContactSheet::Compose() const {
   if (cells_.empty()) throw std::runtime_error("there is nothing to show");
   const int count = static_cast<int>(cells_.size());
   const glm::ivec2 pitch = glm::ivec2(cells_[0].width, cells_[0].height) + kGap;
-  Picture sheet(std::min(count, columns_) * pitch.x - kGap, ((count - 1) / columns_ + 1) * pitch.y - kGap, kFrame);
+  Picture sheet(std::min(count, columns_) * pitch.x - kGap, ((count - 1) / columns_ + 1) * pitch.y - kGap,
+                kFrame);
   for (int i = 0; i < count; ++i) {
     const glm::ivec2 corner = glm::ivec2(i % columns_, i / columns_) * pitch;
     for (int y = 0; y < cells_[i].height; ++y) {

@@ -33,7 +33,9 @@ struct Arguments {
 
 template <class Vector>
 void AddPointOption(CLI::App& command, const std::string& name, Vector& point, const std::string& help) {
-  const auto set = [&point](const std::array<float, 3>& xyz) { point = engine::Vec3(xyz[0], xyz[1], xyz[2]); };
+  const auto set = [&point](const std::array<float, 3>& xyz) {
+    point = engine::Vec3(xyz[0], xyz[1], xyz[2]);
+  };
   command.add_option_function<std::array<float, 3>>(name, set, help)->delimiter(',');
 }
 

@@ -40,7 +40,8 @@ std::vector<std::string> Subjects(const SheetRequest& request, const std::string
       const std::string path = entry.path().lexically_relative(request.resources).replace_extension();
       if (entry.path().extension() == extension && path.starts_with(wanted)) found.insert(path);
     }
-    if (found.empty()) throw std::runtime_error(fmt::format("no {} resource begins with {}", extension, wanted));
+    if (found.empty())
+      throw std::runtime_error(fmt::format("no {} resource begins with {}", extension, wanted));
     if (found.contains(wanted)) found = {wanted};
     subjects.insert(subjects.end(), found.begin(), found.end());
   }
@@ -100,7 +101,8 @@ void AddClipRow(Sitting& sitting, const std::string& model, const std::string& l
 }
 
 /// Plays the template and stops at each moment. They lie closer at first, where most happens.
-void FollowEffect(Sitting& sitting, const std::string& path, const std::function<void(Object&, float)>& visit) {
+void FollowEffect(Sitting& sitting, const std::string& path,
+                  const std::function<void(Object&, float)>& visit) {
   const Ref<Object> subject = sitting.studio.AddTemplate(path);
   for (const Ref<ParticleSystem>& system : subject->GetAllBelow<ParticleSystem>()) system->Play();
   const int moments = sitting.request.columns.value_or(kMoments);
@@ -143,7 +145,8 @@ Picture ClipSheet(const SheetRequest& request) {
     }
     for (const std::string& name : request.clips) {
       const auto clip = std::ranges::find(source->Clips(), name, &Clip::name);
-      if (clip == source->Clips().end()) throw ContentError(fmt::format("{} has no clip \"{}\"", library, name));
+      if (clip == source->Clips().end())
+        throw ContentError(fmt::format("{} has no clip \"{}\"", library, name));
       AddClipRow(sitting, model, library, *clip);
     }
   }
@@ -171,7 +174,8 @@ Picture EffectSheet(const SheetRequest& request) {
     if (outline.empty()) continue;
     const Studio::Pose pose = sitting.Aim(outline, sitting.Bearing(kClipBearing));
     FollowEffect(sitting, path, [&](Object&, float seconds) {
-      sitting.sheet.Add(sitting.studio.Shoot(pose, kDusk), fmt::format("{}  {:.2f} s", NameOf(path), seconds));
+      sitting.sheet.Add(sitting.studio.Shoot(pose, kDusk),
+                        fmt::format("{}  {:.2f} s", NameOf(path), seconds));
     });
   }
   return sitting.sheet.Compose();

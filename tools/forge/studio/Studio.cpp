@@ -67,7 +67,8 @@ void Studio::Freeze(Object& subject, const std::string& library, const std::stri
 }
 
 void Studio::Wait(float seconds) {
-  for (long left = std::lround(seconds / Application::kFrameSeconds); left > 0; --left) application_.RunFrame();
+  for (long left = std::lround(seconds / Application::kFrameSeconds); left > 0; --left)
+    application_.RunFrame();
 }
 
 Atmosphere& Studio::Lighting() {
@@ -89,11 +90,13 @@ Studio::Pose Studio::Fit(std::span<const Vec3> points, float bearing, float elev
   for (const Vec3& point : points) seen.Include(glm::conjugate(turn) * point);
 
   Pose pose{.target = turn * seen.Center()};
-  const Vec2 slope = Vec2(size_) / static_cast<float>(size_.y) * std::tan(glm::radians(pose.fieldOfView / 2)) * fill;
+  const Vec2 slope =
+      Vec2(size_) / static_cast<float>(size_.y) * std::tan(glm::radians(pose.fieldOfView / 2)) * fill;
   float distance = 0;
   for (const Vec3& point : points) {
     const Vec3 offset = glm::conjugate(turn) * point - seen.Center();
-    distance = std::max(distance, std::max(std::abs(offset.x) / slope.x, std::abs(offset.y) / slope.y) - offset.z);
+    distance =
+        std::max(distance, std::max(std::abs(offset.x) / slope.x, std::abs(offset.y) / slope.y) - offset.z);
   }
   pose.position = pose.target - turn * kForward * distance;
   return pose;
@@ -107,13 +110,17 @@ std::vector<Vec3> Studio::Outline(Object& subject) {
       AddCorners(points, renderer->WorldBounds());
       continue;
     }
-    for (const Vec3& position : renderer->mesh->Positions()) points.push_back(renderer->Owner().ToWorld(position));
+    for (const Vec3& position : renderer->mesh->Positions())
+      points.push_back(renderer->Owner().ToWorld(position));
   }
-  for (const Ref<ParticleSystem>& system : subject.GetAllBelow<ParticleSystem>()) AddCorners(points, system->WorldBounds());
+  for (const Ref<ParticleSystem>& system : subject.GetAllBelow<ParticleSystem>())
+    AddCorners(points, system->WorldBounds());
   return points;
 }
 
-Picture Studio::Shoot(const Pose& pose) { return Develop(Expose(pose, Color::Black()), Expose(pose, Color::White())); }
+Picture Studio::Shoot(const Pose& pose) {
+  return Develop(Expose(pose, Color::Black()), Expose(pose, Color::White()));
+}
 
 Picture Studio::Shoot(const Pose& pose, Color background) {
   const Picture exposure = Expose(pose, background);
@@ -147,11 +154,13 @@ Picture Studio::Develop(const Picture& onBlack, const Picture& onWhite) const {
     for (int x = 0; x < size_.x; ++x) {
       Vec3 light, shineThrough;
       for (int i = 0; i < samples; ++i) {
-        const glm::ivec2 at = glm::ivec2(x, y) * supersampling_ + glm::ivec2(i % supersampling_, i / supersampling_);
+        const glm::ivec2 at =
+            glm::ivec2(x, y) * supersampling_ + glm::ivec2(i % supersampling_, i / supersampling_);
         light += Rgb(onBlack.At(at.x, at.y));
         shineThrough += Rgb(onWhite.At(at.x, at.y)) - Rgb(onBlack.At(at.x, at.y));
       }
-      const float cover = static_cast<float>(samples) - std::min({shineThrough.r, shineThrough.g, shineThrough.b});
+      const float cover =
+          static_cast<float>(samples) - std::min({shineThrough.r, shineThrough.g, shineThrough.b});
       if (cover > 0) picture.Set(x, y, {light.r / cover, light.g / cover, light.b / cover, cover / samples});
     }
   }

@@ -29,7 +29,8 @@ class Studio {
   engine::Ref<engine::Object> AddModel(const std::string& path);
   engine::Ref<engine::Object> AddTemplate(const std::string& path);
   void Remove(const engine::Ref<engine::Object>& subject);
-  /// Holds the subject still at this moment of a clip of the model `library`. Throws when there is no such clip.
+  /// Holds the subject still at this moment of a clip of the model `library`. Throws when there is no such
+  /// clip.
   void Freeze(engine::Object& subject, const std::string& library, const std::string& clip, float seconds);
   void Wait(float seconds);
 
