@@ -137,16 +137,16 @@ TEST_F(GraphicsTest, ALowerResolutionKeepsEverythingInItsPlace) {
 }
 
 TEST_F(GraphicsTest, AnOwnShaderGetsItsUniformsAndABrokenOneIsReportedOnce) {
-  WriteResource("Test/Half.frag", R"(
+  WriteResource("Shaders/Half.frag", R"(
 uniform float edge; uniform vec4 paint; in vec2 vScreen; out vec4 oColor;
 void main() { oColor = paint * step(edge, vScreen.x); })");
-  WriteResource("Test/Broken.frag", "void main() { nonsense; }");
-  // The shipped "Shaders" is a link, so the way out of it leads to the shipped tree and not to this one.
-  const std::string test =
-      std::filesystem::relative(folder / "resources/Test", ShippedResources() / "Shaders");
-  Build("{Canvas: {}, children: [{Rectangle: {anchor: Fill}, Image: {material: {shader: " + test +
-        "/Half, numbers: {edge: 840}, vectors: {paint: [1, 0, 0, 1]}}}}]}");
-  Build("SpriteRenderer: {material: {shader: " + test + "/Broken}}");
+  WriteResource("Shaders/Broken.frag", "void main() { nonsense; }");
+  Build(R"(
+Canvas: {}
+children:
+  - Rectangle: {anchor: Fill}
+    Image: {material: {shader: Half, numbers: {edge: 840}, vectors: {paint: [1, 0, 0, 1]}}})");
+  Build("SpriteRenderer: {material: {shader: Broken}}");
   RunFrames();
   Draw();
   Draw();
