@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Picture.h"
+
+namespace engine {
+
+enum class SoundOutput {
+  /// Sounds keep their state and their timing, and nothing is mixed.
+  Silent,
+  /// The sound card; silent when there is none.
+  Device,
+  /// Mixed into memory, for Audio::Listen.
+  Loopback,
+};
+
+/// One run of the engine: the frame loop and everything it drives. Only one exists at a time.
+class Application {
+ public:
+  struct Options {
+    std::string title;
+    std::filesystem::path resources;
+    std::filesystem::path dataDirectory;
+    /// Without a window, graphics start up only when the first picture is taken.
+    bool window = false;
+    bool fullscreen = false;
+    glm::ivec2 size{1280, 720};
+    SoundOutput sound = SoundOutput::Silent;
+    uint64_t seed = 1;
+  };
+
+  static constexpr float kFrameSeconds = 1.f / 60;
+
+  /// Throws, naming the cause, when a window was asked for and cannot be had.
+  explicit Application(const Options& options);
+  Application(const Application&) = delete;
+  /// Destroys every object. No quit hook is sent.
+  ~Application();
+
+  /// Runs and shows frames in real time until the player quits.
+  void Run();
+  /// Runs one frame without drawing it.
+  void RunFrame(float seconds = kFrameSeconds);
+  /// Draws the present state at the window's size.
+  Picture TakePicture();
+
+  /// Sends the pause hook.
+  void SetPaused(bool paused);
+  /// Sends the quit hook.
+  void Quit();
+
+ private:
+  void RunPhysicsStep();
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+namespace engine {
+
+/// A resource or settings file that cannot be used. The message names the file and, where known, the line.
+struct ContentError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Ends the program: unlike other exceptions it passes through the frame loop, and no quit hook runs.
+struct FatalError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// The errors that escaped from callbacks in this run.
+class Errors {
+ public:
+  /// Prints and counts one.
+  static void Report(std::string_view message);
+  static int Count();
+  static const std::string& Last();
+};
+
+/// Runs a callback. An exception abandons it and is reported, and the caller goes on.
+template <class Callback>
+void Guarded(Callback&& callback) {
+  try {
+    callback();
+  } catch (const FatalError&) {
+    throw;
+  } catch (const std::exception& error) {
+    Errors::Report(error.what());
+  }
+}
+
+/// A class's name without its namespaces.
+std::string TypeName(const std::type_info& type);
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+
+namespace engine {
+
+/// A loaded resource, shared and unchanging.
+template <class T>
+using Asset = std::shared_ptr<const T>;
+
+/// The resource tree. A resource is named by its path without the extension, such as "Audio/Click".
+class Resources {
+ public:
+  /// Empty when there is no such resource; throws a ContentError when it is malformed. T provides
+  /// `static Asset<T> Read(const std::string& path)`, with the same contract.
+  template <class T>
+  static Asset<T> Load(const std::string& path) {
+    return std::static_pointer_cast<const T>(Cached(typeid(T), path, [&] { return T::Read(path); }));
+  }
+
+  /// Like Load, but a missing resource is a ContentError too.
+  template <class T>
+  static Asset<T> Require(const std::string& path) {
+    Asset<T> asset = Load<T>(path);
+    if (!asset) ThrowMissing(path);
+    return asset;
+  }
+
+  /// The resource's file, if it exists; `extension` includes the dot.
+  static std::optional<std::filesystem::path> Locate(const std::string& path, std::string_view extension);
+  static std::optional<std::string> ReadText(const std::string& path, std::string_view extension);
+  static const std::filesystem::path& Root();
+
+  /// Frees what nothing holds and nothing has asked for lately. Every scene change does it.
+  static void UnloadUnused();
+
+ private:
+  friend class Application;
+
+  static void Open(const std::filesystem::path& root);
+  static void UnloadAll();
+  static Asset<void> Cached(std::type_index type, const std::string& path,
+                            const std::function<Asset<void>()>& read);
+  [[noreturn]] static void ThrowMissing(const std::string& path);
+};
+
+}  // namespace engine

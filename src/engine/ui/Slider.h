@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
+
+namespace engine {
+
+/// A bar from 0 to 1. Template fields: `value` and the public data members.
+class Slider final : public Component, public PointerListener, public DragListener {
+ public:
+  void Fields(FieldVisitor& field) override;
+
+  float Value() const;
+  /// Clamps; not-a-number is 0. Sends `changed` when it is a change.
+  void SetValue(float value);
+
+  Signal<float> changed;
+
+  /// Filled to the value.
+  Ref<Image> fill;
+  /// Moved along its parent.
+  Ref<Rectangle> handle;
+  /// Whether a finger can set it; a bar that only shows a value takes no presses.
+  bool interactable = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Files.h"
+#include "engine/scene/Template.h"
+#include "support/TemporaryFolder.h"
+
+/// A running engine with an empty scene and no window. Its resource tree is the shipped one plus whatever the
+/// test writes. An error that escapes a callback fails the test, unless it is counted in `expectedErrors`.
+class EngineTest : public testing::Test {
+ protected:
+  explicit EngineTest(engine::SoundOutput sound = engine::SoundOutput::Silent)
+      : application({.resources = LinkShippedResources(), .dataDirectory = folder / "data", .sound = sound}) {
+  }
+  ~EngineTest() override { EXPECT_EQ(engine::Errors::Count(), expectedErrors) << engine::Errors::Last(); }
+
+  /// Adds a file to the resource tree. Its name begins with "Test/" or "Scenes/".
+  void WriteResource(const std::string& file, std::string_view bytes) {
+    engine::WriteFile(folder / "resources" / file, bytes);
+  }
+
+  /// A live object made from a template's text.
+  engine::Ref<engine::Object> Build(std::string_view yaml, const engine::Ref<engine::Object>& parent = {}) {
+    const std::string path = "Test/Built" + std::to_string(++built_);
+    WriteResource(path + ".yaml", yaml);
+    return engine::Template::Instantiate(path, parent);
+  }
+
+  void RunFrames(int count = 1) {
+    for (int i = 0; i < count; ++i) application.RunFrame();
+  }
+  void RunSeconds(float seconds) { RunFrames(std::lround(seconds / engine::Application::kFrameSeconds)); }
+
+  TemporaryFolder folder;
+  engine::Application application;
+  int expectedErrors = 0;
+
+ private:
+  std::filesystem::path LinkShippedResources() const {
+    namespace fs = std::filesystem;
+    const fs::path tree = folder / "resources";
+    fs::create_directory(tree);
+    for (const auto& entry : fs::directory_iterator(engine::ShippedResources())) {
+      const fs::path link = tree / entry.path().filename();
+      if (link.filename() == "Scenes") {
+        fs::copy(entry, link, fs::copy_options::recursive);
+      } else {
+        fs::create_symlink(entry, link);
+      }
+    }
+    return tree;
+  }
+
+  int built_ = 0;
+};
