@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Picture.h"
 
 namespace engine {
+
+class Window;
 
 enum class SoundOutput {
   /// Sounds keep their state and their timing, and nothing is mixed.
@@ -41,7 +44,8 @@ class Application {
   /// Destroys every object. No quit hook is sent.
   ~Application();
 
-  /// Runs and shows frames in real time until the player quits.
+  /// Runs and shows frames in real time until the player quits, and then sends the quit hook. No frames
+  /// run while the window is in the background.
   void Run();
   /// Runs one frame without drawing it.
   void RunFrame(float seconds = kFrameSeconds);
@@ -54,7 +58,18 @@ class Application {
   void Quit();
 
  private:
+  /// Starts from a clean slate, and leaves one behind even if the constructor throws.
+  struct RunScope {
+    RunScope();
+    ~RunScope();
+  };
+
   void RunPhysicsStep();
+  void Draw();
+
+  RunScope scope_;
+  Options options_;
+  std::unique_ptr<Window> window_;
 };
 
 }  // namespace engine

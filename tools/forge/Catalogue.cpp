@@ -1,11 +1,13 @@
 #include "forge/Catalogue.h"
 
 #include "forge/frame/Copies.h"
+#include "forge/sound/SoundJobs.h"
 
 namespace forge {
 
 void AddAllJobs(Plan& plan) {
   // Jobs start in this order, so the slow families come first.
+  AddSoundJobs(plan);
   AddCopyJobs(plan);
 }
 

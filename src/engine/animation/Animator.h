@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/ClipEvent.h"
+#include "engine/animation/ClipStack.h"
+#include "engine/animation/Condition.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Resources.h"
 
@@ -20,9 +21,14 @@ class Model;
 ///       clips: [Models/Guns/Pistol]
 ///       entry: Idle
 ///       states:
-///         Idle: {clip: idle, loop: true, next: [{to: Fire, when: [Fire, "!Zoom", "Reload < 1"], fade:
-///         0.05}]} Fire: {clip: fire, events: [{handler: PlaySound, time: 0, text: Audio/Shot}], next: [{to:
-///         Idle, after: 1}]}
+///         Idle:
+///           clip: idle
+///           loop: true
+///           next: [{to: Fire, when: [Fire, "!Zoom", "Reload < 1"], fade: 0.05}]
+///         Fire:
+///           clip: fire
+///           events: [{handler: PlaySound, time: 0, text: Audio/Shot}]
+///           next: [{to: Idle, after: 1}]
 class Animator final : public Component {
  public:
   struct Transition {
@@ -40,6 +46,7 @@ class Animator final : public Component {
   struct State {
     void Fields(FieldVisitor& field);
 
+    /// Without one, the objects rest.
     std::string clip;
     float speed = 1;
     bool loop = false;
@@ -66,6 +73,43 @@ class Animator final : public Component {
   std::vector<Asset<Model>> clips;
   std::string entry;
   std::map<std::string, State> states;
+
+ private:
+  struct Node;
+
+  /// A transition, ready to be tested.
+  struct Exit {
+    Node* to;
+    std::vector<Condition> conditions;
+    float after;
+    float fade;
+  };
+
+  /// A state, ready to be played.
+  struct Node {
+    ClipState clip;
+    std::vector<Exit> exits;
+    std::string countsDown;
+  };
+
+  void Enabled() override;
+  void Disabled() override;
+  void Animate() override;
+
+  /// Throws a ContentError for a state, clip or condition that makes no sense.
+  void Compile();
+  const Clip& ClipNamed(const std::string& name) const;
+  bool Applies(const Exit& exit) const;
+  void Enter(Node& node, float fadeSeconds);
+
+  /// The models that the nodes point into.
+  std::vector<Asset<Model>> models_;
+  std::map<std::string, Node, std::less<>> nodes_;
+  std::map<std::string, int, std::less<>> parameters_;
+  Node* current_ = nullptr;
+  /// Of the current state's clip, all rounds together.
+  float playedSeconds_ = 0;
+  ClipStack stack_{*this};
 };
 
 }  // namespace engine

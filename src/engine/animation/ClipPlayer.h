@@ -4,36 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/Clip.h"
-#include "engine/animation/ClipEvent.h"
+#include "engine/animation/ClipStack.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {
 
 class Model;
-
-enum class Wrap {
-  /// As the clip was made: Loop or Once.
-  Default,
-  /// Ends, leaving its last pose.
-  Once,
-  Loop,
-  /// Stays playing on its last pose.
-  Hold,
-};
-
-/// One clip as one player plays it. Its speed and events are this player's alone.
-struct ClipState {
-  const Clip* clip = nullptr;
-  float time = 0;
-  float speed = 1;
-  Wrap wrap = Wrap::Default;
-  std::vector<ClipEvent> events;
-
-  const std::string& Name() const { return clip->name; }
-  float Length() const { return clip->length; }
-};
 
 /// Plays clips by name on the objects below its own, on scaled time. Asking for a clip that it lacks does
 /// nothing. Deactivation stops everything. Public members are template fields.
@@ -47,8 +24,8 @@ class ClipPlayer final : public Component {
   void Play(std::string_view name);
   /// The same, but the others fade out; they count as playing until they have, and send no more events.
   void CrossFade(std::string_view name, float seconds = kDefaultFade);
-  /// Cross-fades to it as the playing clips end, or now if none plays. Queuing what is already queued, or is
-  /// itself playing, adds nothing.
+  /// Cross-fades to it when the latest clip next reaches its end, or now if that has ended. Queuing the
+  /// latest clip, or what is already queued, adds nothing.
   void Queue(std::string_view name, float seconds = kDefaultFade);
   void PlayDefault() { Play(defaultClip); }
   void Stop();
@@ -60,10 +37,29 @@ class ClipPlayer final : public Component {
   ClipState* Find(std::string_view name);
   std::span<ClipState> States();
 
-  /// The models whose clips it has; of two with one name, the first counts.
+  /// The models whose clips it has; of two with one name, the first counts. Read at first use.
   std::vector<Asset<Model>> clips;
   std::string defaultClip;
   bool playWhenEnabled = false;
+
+ private:
+  struct Queued {
+    ClipState* state;
+    float fadeSeconds;
+  };
+
+  void Enabled() override;
+  void Disabled() override;
+  void Animate() override;
+
+  /// Null also while the player cannot play.
+  ClipState* FindPlayable(std::string_view name);
+
+  /// The models that the states point into.
+  std::vector<Asset<Model>> models_;
+  std::vector<ClipState> states_;
+  std::vector<Queued> queue_;
+  ClipStack stack_{*this};
 };
 
 }  // namespace engine

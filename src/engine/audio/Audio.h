@@ -6,7 +6,9 @@
 
 namespace engine {
 
-/// The mixer.
+class SoundSource;
+
+/// Keeps the time of the playing sources and has the mixer sound them.
 class Audio {
  public:
   static constexpr int kSampleRate = 44100;
@@ -16,9 +18,12 @@ class Audio {
 
  private:
   friend class Application;
+  friend class SoundSource;
 
   static void Open(SoundOutput output);
   static void Update();
+  /// Follows the source until it has ceased to play.
+  static void Follow(SoundSource& source);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/Sound.h"
+#include "engine/audio/Voice.h"
 #include "engine/core/NamedEnum.h"
 #include "engine/scene/Component.h"
 
@@ -9,7 +10,7 @@ namespace engine {
 NAMED_ENUM(RollOff, Inverse, Linear);
 
 /// Plays one sound at a time, on real time, and falls silent when it is deactivated. The members are its
-/// template fields and may be changed at any time.
+/// template fields and may be changed at any time; another `sound` ends the one that is playing.
 class SoundSource final : public Component {
  public:
   void Fields(FieldVisitor& field) override;
@@ -29,6 +30,19 @@ class SoundSource final : public Component {
   float minDistance = 75;
   float maxDistance = 2000;
   RollOff rollOff = RollOff::Inverse;
+
+ private:
+  friend class Audio;
+
+  void Enabled() override;
+  void Disabled() override { Stop(); }
+
+  /// The voice of the sound that is playing, brought in line with the fields and the object's place.
+  Voice& Tune();
+  float GainAt(float distance) const;
+  void Advance(float seconds);
+
+  Voice voice_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,8 +51,16 @@ class Input {
 
  private:
   friend class Application;
+  friend class PointerRouter;
+
+  static constexpr int kFirstKeyFinger = 2000;
 
   static void BeginFrame();
+  /// Whether the pointer position is that of a mouse, which points without pressing.
+  static bool IsMousePointing();
+  static const std::vector<std::string>& PressedKeys();
+  /// Adds a finger to this frame, which stays down for as long as the key does.
+  static void BeginKeyFinger(const std::string& key, Vec2 screenPoint);
 };
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+class NavMesh;
 
 /// The ground that agents walk on, built when it is created from the solid colliders on and below its object.
 /// A scene has one. Public members are template fields, in world units.
@@ -26,6 +29,15 @@ class NavSurface final : public Component {
   float agentHeight = 45;
   float stepHeight = 10;
   float maxSlope = 40;
+
+ private:
+  void Created() override;
+  void Enabled() override;
+  void Disabled() override;
+  void Animate() override;
+
+  /// Shared with the agents' routes, which may outlast it.
+  std::shared_ptr<const NavMesh> mesh_;
 };
 
 }  // namespace engine

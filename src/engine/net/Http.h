@@ -32,6 +32,9 @@ class Http {
   /// A multipart form, with the fields in this order.
   static Reply PostForm(const std::string& address, const Pairs& fields);
 
+  /// For the requests that follow, in real time. It is 15 seconds at first.
+  static void SetTimeLimit(float seconds);
+
  private:
   friend class Application;
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/Keyframes.h"
 #include "engine/core/NamedEnum.h"
 #include "engine/render/Material.h"
@@ -69,13 +72,72 @@ class ParticleSystem final : public Renderer {
   Curve sizeOverLife{1.f};
 
   ParticleFacing facing = ParticleFacing::Camera;
-  /// The quad's length as a multiple of its size.
+  /// The quad's length, along its texture's height, as a multiple of its size.
   float stretch = 1;
   Asset<Texture> texture;
   /// Columns and rows of a sheet. A particle shows one cell at random, or all in turn when `animated`.
   Vec2 tiles{1};
   bool animated = false;
   Blending blending = Blending::Alpha;
+
+ private:
+  /// In the object's space when `attached`. Otherwise in the world's, with the velocity still to be scaled.
+  struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    float age = 0;
+    float lifetime = 0;
+    float size = 0;
+    float rotation = 0;
+    float spin = 0;
+    /// From 0 to 1 through the sheet.
+    float cell = 0;
+    Color color;
+  };
+  /// The object in the world.
+  struct Placement {
+    Vec3 origin;
+    Quat rotation;
+    float scale;
+  };
+  struct Onlooker {
+    Vec3 right;
+    Vec3 up;
+    /// The interface is seen straight on, from no particular place.
+    std::optional<Vec3> eye;
+  };
+
+  void Enabled() override;
+  void Disabled() override;
+  void Animate() override;
+  void Submit(DrawList& list) const override;
+
+  /// This system and those below it.
+  std::vector<Ref<ParticleSystem>> Family() const;
+  bool IsBusy() const { return emitting_ || !particles_.empty(); }
+  bool HasRoom() const { return std::ssize(particles_) < maxParticles; }
+  void Start();
+  void DropParticles();
+
+  Placement Place() const;
+  void Emit(float seconds, const Placement& placement);
+  Particle& Spawn(const Placement& placement);
+  /// A local position within the shape, and a direction.
+  Particle Launch() const;
+  void Advance(Particle& particle, float seconds, const Placement& placement) const;
+
+  /// In the world, with a straight colour.
+  Quad Shape(const Particle& particle, const Placement& placement, const Onlooker& onlooker) const;
+  Rect Cell(float share) const;
+
+  std::vector<Particle> particles_;
+  bool emitting_ = false;
+  bool burstDue_ = false;
+  /// Into the round; negative during the delay.
+  float clock_ = 0;
+  /// The fraction of a particle that the rate has not yet made whole.
+  float owed_ = 0;
+  std::optional<Vec3> lastOrigin_;
 };
 
 }  // namespace engine

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
+class Contacts;
+
 /// Moves its object, with the collider on it, by forces and contacts. Moving the object moves the body, and
-/// fast bodies do not pass through thin scenery. Public members are template fields.
+/// fast bodies do not pass through thin scenery. It neither bounces nor pushes what it meets. Public members
+/// are template fields.
 class Body final : public Component {
  public:
   void Fields(FieldVisitor& field) override;
@@ -25,6 +30,24 @@ class Body final : public Component {
   bool kinematic = false;
   /// The body leaves the object's rotation alone.
   bool freezeRotation = false;
+
+ private:
+  friend class Physics;
+
+  static const std::vector<Body*>& Running();
+
+  void Enabled() override;
+  void Disabled() override;
+
+  void Step(float seconds, const Contacts& contacts);
+  void Travel(float seconds, const Contacts& contacts);
+  /// Loses the speed that leads into a surface, and some more to friction, and rolls along it.
+  void Strike(Vec3 normal, float radius);
+
+  Vec3 velocity_;
+  Vec3 force_;
+  /// Along its axis, in radians a second.
+  Vec3 spin_;
 };
 
 }  // namespace engine

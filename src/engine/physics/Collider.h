@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/NamedEnum.h"
 #include "engine/scene/Component.h"
@@ -9,6 +12,7 @@
 namespace engine {
 
 class Mesh;
+class Shape;
 
 NAMED_ENUM(Axis, X, Y, Z);
 
@@ -18,12 +22,25 @@ class Collider : public Component {
  public:
   void Fields(FieldVisitor& field) override;
 
+  /// Adds its surface in the world, running or not, three corners to a triangle. Round ones give their boxes.
+  void AddTriangles(std::vector<Vec3>& corners) const;
+
   Vec3 center;
   /// Reports what is inside it instead of blocking it, whether or not either side has a body. Rays pass
   /// through.
   bool trigger = false;
   /// A trigger or a body on this object meets only these layers.
   LayerMask meets;
+
+ private:
+  void Enabled() override;
+  void Disabled() override;
+  void LayerChanged() override;
+
+  virtual std::shared_ptr<const Shape> MakeShape() const = 0;
+
+  /// The layer under which it is listed while it runs.
+  int listedLayer_ = 0;
 };
 
 class BoxCollider final : public Collider {
@@ -31,6 +48,9 @@ class BoxCollider final : public Collider {
   void Fields(FieldVisitor& field) override;
 
   Vec3 size{1};
+
+ private:
+  std::shared_ptr<const Shape> MakeShape() const override;
 };
 
 class SphereCollider final : public Collider {
@@ -38,6 +58,9 @@ class SphereCollider final : public Collider {
   void Fields(FieldVisitor& field) override;
 
   float radius = 0.5f;
+
+ private:
+  std::shared_ptr<const Shape> MakeShape() const override;
 };
 
 class CapsuleCollider final : public Collider {
@@ -48,6 +71,9 @@ class CapsuleCollider final : public Collider {
   /// From tip to tip.
   float height = 2;
   Axis axis = Axis::Y;
+
+ private:
+  std::shared_ptr<const Shape> MakeShape() const override;
 };
 
 /// For scenery. Without a `mesh` it takes that of the object's MeshRenderer.
@@ -56,6 +82,9 @@ class MeshCollider final : public Collider {
   void Fields(FieldVisitor& field) override;
 
   Asset<Mesh> mesh;
+
+ private:
+  std::shared_ptr<const Shape> MakeShape() const override;
 };
 
 }  // namespace engine

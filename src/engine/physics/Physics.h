@@ -38,6 +38,8 @@ class Physics {
 
   /// Moves the bodies and sends the contact and trigger hooks.
   static void Step();
+  static void Send(const Ref<Collider>& to, const Ref<Collider>& other,
+                   void (Component::*hook)(const Contact&));
 };
 
 }  // namespace engine

@@ -27,6 +27,10 @@ class Atmosphere final : public Component {
   /// A panorama from the zenith (top) to the horizon (bottom), once round with +z in the middle. Where it is
   /// see-through, and at the horizon, the sky has the fog's colour.
   Asset<Texture> sky;
+
+ private:
+  void Enabled() override;
+  void Disabled() override;
 };
 
 }  // namespace engine

@@ -27,6 +27,10 @@ class Camera final : public Component {
   /// Draws over the picture so far, instead of starting from the sky or the background.
   bool overlay = false;
   Color background = Color::Black();
+
+ private:
+  void Enabled() override;
+  void Disabled() override;
 };
 
 }  // namespace engine

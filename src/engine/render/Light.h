@@ -14,6 +14,10 @@ class Light final : public Component {
   float intensity = 1;
   /// In world units.
   float range = 100;
+
+ private:
+  void Enabled() override;
+  void Disabled() override;
 };
 
 }  // namespace engine

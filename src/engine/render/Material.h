@@ -12,6 +12,10 @@ class FieldVisitor;
 
 NAMED_ENUM(Blending, Opaque, Cutout, Alpha, Additive);
 
+inline bool IsSeeThrough(Blending blending) {
+  return blending == Blending::Alpha || blending == Blending::Additive;
+}
+
 /// How a surface is drawn. A plain value: each renderer has its own. The members are its template fields.
 struct Material {
   /// From a .yaml resource with those fields.

@@ -3,19 +3,78 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
+#include "engine/render/gpu/VertexArray.h"
 
 namespace engine {
 
-/// Triangles from a model, in the engine's space.
+/// Triangles from a model, in the engine's space. Seen from outside, a triangle's corners run clockwise: the
+/// cross product of its first two edges points outwards.
 class Mesh {
  public:
+  static constexpr size_t kMostJoints = 64;
+
+  struct Vertex {
+    Vec3 position;
+    Vec2 uv;
+    Vec4 color{1};
+    Vec3 normal;
+    Vec4 joints;
+    Vec4 weights{1, 0, 0, 0};
+  };
+
+  /// What one draw call draws.
+  struct Part {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    /// A place in Materials().
+    size_t material = 0;
+    mutable VertexArray uploaded;
+
+    /// Uploads it at first use.
+    void Bind() const;
+  };
+
+  struct Level {
+    /// It is drawn while the model fills less than this share of the picture's height.
+    float below = kUnlimited;
+    std::vector<Part> parts;
+  };
+
+  struct Joint {
+    Mat4 meshToJoint;
+    /// Round the vertices that it moves, in its own space.
+    Bounds reach;
+  };
+
   /// The path is a model's, followed by "#" and the mesh's name; without that, the model's first mesh.
   static Asset<Mesh> Read(const std::string& path);
 
+  /// The finest level comes first. Throws when an index or a joint is out of range.
+  Mesh(std::vector<Level> levels, std::vector<Material> materials,
+       const std::vector<Mat4>& meshToJoints = {});
+
   /// Of the finest level, all parts together.
-  const std::vector<Vec3>& Positions() const;
-  const std::vector<uint32_t>& Indices() const;
+  const std::vector<Vec3>& Positions() const { return positions_; }
+  const std::vector<uint32_t>& Indices() const { return indices_; }
+  const Bounds& Extent() const { return extent_; }
+
+  const Level& LevelFor(float shareOfPicture) const;
+  const std::vector<Material>& Materials() const { return materials_; }
+  /// Empty without a skin.
+  const std::vector<Joint>& Joints() const { return joints_; }
+
+ private:
+  void Check(const Part& part) const;
+  void Measure(const Part& part);
+
+  std::vector<Level> levels_;
+  std::vector<Material> materials_;
+  std::vector<Joint> joints_;
+  std::vector<Vec3> positions_;
+  std::vector<uint32_t> indices_;
+  Bounds extent_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Material.h"
+#include "engine/render/Quad.h"
 
 namespace engine {
 
@@ -33,6 +34,21 @@ class Overlay {
   /// Tells the renderer that an opaque picture is about to fill the screen, so that all before it can be
   /// skipped.
   void CoverAll();
+
+ private:
+  friend class Compositor;
+
+  struct Batch {
+    const Texture* texture;
+    const Material* material;
+    Rect clip;
+    size_t first;
+    size_t count = 0;
+  };
+
+  std::vector<Quad> quads_;
+  std::vector<Batch> batches_;
+  bool coversAll_ = false;
 };
 
 }  // namespace engine

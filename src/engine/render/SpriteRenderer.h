@@ -22,6 +22,9 @@ class SpriteRenderer final : public Renderer {
   /// Turns to face the camera.
   bool billboard = false;
   Material material{.blending = Blending::Alpha, .lit = false};
+
+ private:
+  void Submit(DrawList& list) const override;
 };
 
 }  // namespace engine

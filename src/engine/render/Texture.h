@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Picture.h"
+#include "engine/render/gpu/GpuObject.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {
@@ -10,18 +11,38 @@ namespace engine {
 class Texture {
  public:
   static Asset<Texture> Read(const std::string& path);
+  /// From the bytes of a picture file.
+  static Asset<Texture> FromEncoded(std::string bytes);
   /// One that its maker fills, such as a sheet of glyphs.
   static std::shared_ptr<Texture> Make(const Picture& picture);
 
   /// Replaces the pixels from this top left corner on.
   void Update(int x, int y, const Picture& picture);
 
-  Vec2 Size() const;
+  Vec2 Size() const { return size_; }
   /// The resource path; empty for one that was made.
-  const std::string& Path() const;
+  const std::string& Path() const { return path_; }
   /// The edges that do not stretch in a sliced image (left, top, right, bottom), in pixels: the `border` of a
   /// .json file beside the picture.
-  Vec4 Border() const;
+  Vec4 Border() const { return border_; }
+  /// Decodes it anew with each call.
+  Picture Pixels() const;
+
+ private:
+  friend class Gpu;
+
+  bool IsMade() const { return !made_.rgba.empty(); }
+  /// The graphics library's name for it.
+  unsigned Uploaded() const;
+
+  glm::ivec2 size_{0};
+  std::string path_;
+  Vec4 border_;
+  // The pixels come from one of these three.
+  std::filesystem::path file_;
+  std::string encoded_;
+  Picture made_;
+  mutable GpuObject object_;
 };
 
 /// A texture that is shown whole.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/Material.h"
+#include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -20,6 +23,23 @@ class Trail final : public Renderer {
   Color startColor;
   Color endColor{1, 1, 1, 0};
   Material material{.blending = Blending::Additive, .lit = false};
+
+ private:
+  struct Point {
+    Vec3 position;
+    float age = 0;
+  };
+  using Edge = std::array<QuadCorner, 2>;
+
+  void Enabled() override;
+  void Animate() override;
+  void DropOldPoints();
+  void Submit(DrawList& list) const override;
+  /// Across the ribbon at a point that lies this share of the way to its far end.
+  Edge EdgeAt(size_t index, float share, Vec3 eye) const;
+
+  /// The newest first.
+  std::vector<Point> points_;
 };
 
 }  // namespace engine

@@ -57,6 +57,7 @@ class Component : public Tracked {
   virtual void Assembled() {}
   /// Active or not: the object has a new parent.
   virtual void ParentChanged(bool /*keptWorldPose*/) {}
+  virtual void LayerChanged() {}
 
   /// Sent to both sides when a body first touches a solid collider.
   virtual void ContactEntered(const Contact& /*contact*/) {}

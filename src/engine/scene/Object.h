@@ -181,7 +181,7 @@ class Object final : public Tracked {
   void Assemble();
   void MoveBelow(Object& parent, Keep keep);
   void RefreshLiveness();
-  /// Sends Disabled and Destroyed throughout, then frees those of the objects that were not moved away.
+  /// Sends Disabled throughout, then Destroyed, and then frees them.
   static void DestroyNow(const std::vector<Ref<Object>>& objects);
 
   void Moved() {

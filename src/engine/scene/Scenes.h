@@ -70,6 +70,8 @@ class Scenes {
   static void FinishFrame();
   static void DestroyDoomed();
   static void AdvanceLoad();
+  static std::unique_ptr<Object> Read(const std::string& name);
+  static void Clear(Object& holder);
   static void DestroyAll();
 };
 

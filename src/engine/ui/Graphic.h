@@ -5,6 +5,8 @@
 
 namespace engine {
 
+struct Brush;
+
 /// Something drawn in its object's Rectangle. Public members are template fields.
 class Graphic : public Component {
  public:
@@ -16,10 +18,19 @@ class Graphic : public Component {
   float Alpha() const { return color.a; }
   void SetAlpha(float alpha) { color.a = alpha; }
 
+  /// For the canvas.
+  virtual void Paint(const Brush& brush) const = 0;
+
   Color color;
   /// Whether a press on it, even where it is see-through, stops here. A graphic on the object of a pointer
   /// listener always takes presses.
   bool takesPresses = false;
+
+ private:
+  void Assembled() override { Area(); }
+  void Created() override { Area(); }
+
+  mutable Ref<Rectangle> area_;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ class Image final : public Graphic {
 
   /// One canvas unit for each of the sprite's pixels.
   void SetNativeSize();
+  void Paint(const Brush& brush) const override;
 
   Asset<Sprite> sprite;
   ImageFit fit = ImageFit::Stretch;
@@ -24,8 +25,14 @@ class Image final : public Graphic {
   float fill = 1;
   FillFrom fillFrom = FillFrom::Left;
   bool additive = false;
+  /// Promises that the sprite has no see-through pixels; nothing is drawn behind one that fills the Screen.
+  bool opaque = false;
   /// Used when it names a shader.
   Material material;
+
+ private:
+  bool HidesAllBehind(const Brush& brush) const;
+  void PaintPatches(const Brush& brush, const Overlay::Look& look, Color tint) const;
 };
 
 }  // namespace engine

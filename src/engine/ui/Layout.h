@@ -15,6 +15,8 @@ class Layout final : public Component {
 
   /// Places them now.
   void Apply();
+  /// Applies those that are running.
+  static void ApplyAll();
 
   LayoutKind kind = LayoutKind::Row;
   TextAlign align = TextAlign::Center;
@@ -28,6 +30,19 @@ class Layout final : public Component {
   bool fitContent = false;
   /// In a row, a child that is a text is as wide as its words.
   bool fitTexts = false;
+
+ private:
+  void Assembled() override { Rectangle::Of(Owner()); }
+  void Enabled() override;
+  void Disabled() override;
+
+  /// The rectangles of the active children, each at the size that it is to have.
+  std::vector<Rectangle*> SizeChildren() const;
+  void PlaceInLine(const std::vector<Rectangle*>& children, int axis) const;
+  void PlaceInGrid(const std::vector<Rectangle*>& children) const;
+  /// Its area without the padding.
+  Rect Room() const;
+  void FitTo(float length, int axis) const;
 };
 
 }  // namespace engine

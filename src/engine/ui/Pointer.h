@@ -18,10 +18,13 @@ struct PointerEvent {
 /// graphic's, or its nearest ancestor that has any.
 class PointerListener {
  public:
+  /// While false, presses behave as if it were not there.
+  virtual bool IsListening() const { return true; }
+
   virtual void PointerEntered(const PointerEvent&) {}
   virtual void PointerExited(const PointerEvent&) {}
   virtual void PointerDown(const PointerEvent&) {}
-  /// Wherever the finger lifts.
+  /// Wherever the finger lifts, or when a drag takes it over; also if the listener has ceased to run.
   virtual void PointerUp(const PointerEvent&) {}
   /// After PointerUp, when the finger lifted on the same object and no drag took it over.
   virtual void PointerClicked(const PointerEvent&) {}
@@ -33,6 +36,8 @@ class PointerListener {
 /// Mixed into a component that wants drags; found the same way.
 class DragListener {
  public:
+  virtual bool IsListening() const { return true; }
+
   virtual void DragBegan(const PointerEvent&) {}
   virtual void Dragged(const PointerEvent&) {}
   virtual void DragEnded(const PointerEvent&) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/ui/ScrollView.h"
 
@@ -21,6 +22,24 @@ class RecyclingList final : public ScrollView {
   /// The inactive object that rows are copied from.
   Ref<Rectangle> row;
   float spacing = 0;
+
+ private:
+  static constexpr int kSpare = -1;
+
+  struct Slot {
+    Ref<Rectangle> area;
+    int index = kSpare;
+  };
+
+  void LateFrame() override { ShowRowsInView(); }
+
+  float Pitch() const { return row->Size()[Axis()] + spacing; }
+  void ShowRowsInView();
+  void ShowRow(int index);
+
+  int count_ = 0;
+  Fill fill_;
+  std::vector<Slot> slots_;
 };
 
 }  // namespace engine

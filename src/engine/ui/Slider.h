@@ -11,7 +11,7 @@ class Slider final : public Component, public PointerListener, public DragListen
  public:
   void Fields(FieldVisitor& field) override;
 
-  float Value() const;
+  float Value() const { return value_; }
   /// Clamps; not-a-number is 0. Sends `changed` when it is a change.
   void SetValue(float value);
 
@@ -23,6 +23,17 @@ class Slider final : public Component, public PointerListener, public DragListen
   Ref<Rectangle> handle;
   /// Whether a finger can set it; a bar that only shows a value takes no presses.
   bool interactable = false;
+
+ private:
+  void Assembled() override;
+  bool IsListening() const override { return interactable; }
+  void PointerDown(const PointerEvent& event) override { SlideTo(event.position); }
+  void Dragged(const PointerEvent& event) override { SlideTo(event.position); }
+
+  void SlideTo(Vec2 screenPoint);
+  void ShowValue();
+
+  float value_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/Application.h"
+
+#include "engine/EngineComponents.h"
+#include "engine/core/Errors.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Interface.h"
+
+namespace engine {
+
+Application::RunScope::RunScope() { detail::EndRun(); }
+
+Application::RunScope::~RunScope() { detail::EndRun(); }
+
+Application::Application(const Options& options) : options_(options) {
+  Resources::Open(options.resources);
+  Random::Seed(options.seed);
+  RegisterEngineComponents();
+  Screen::SetWindowSize(options.size);
+  if (options.window) window_ = std::make_unique<Window>(options);
+}
+
+Application::~Application() {
+  Scenes::DestroyAll();
+  Resources::UnloadAll();
+}
+
+void Application::Run() {
+  if (!options_.window) throw std::logic_error("only an application with a window runs in real time");
+  FramePacer pacer(kFrameSeconds);
+  bool paused = false;
+  while (!window_->IsClosed()) {
+    const float seconds = pacer.AwaitFrame();
+    const bool changed = window_->PollEvents();
+    if (paused != window_->IsInBackground()) SetPaused(paused = !paused);
+    if (paused && !changed) continue;
+    if (!paused) RunFrame(seconds);
+    Draw();
+    window_->Present();
+  }
+  Quit();
+}
+
+Picture Application::TakePicture() {
+  if (!window_) window_ = std::make_unique<Window>(options_);
+  Draw();
+  return Graphics::ReadBack();
+}
+
+void Application::Draw() {
+  Overlay overlay;
+  Interface::Paint(overlay);
+  Graphics::Draw(overlay);
+}
+
+void Application::RunFrame(float seconds) {
+  Time::BeginFrame(seconds);
+  Clock::FramePassed(seconds);
+
+  while (Time::NextPhysicsStep()) RunPhysicsStep();
+
+  Scheduler::SendFrame();
+  Scheduler::ResumeRoutines(Scheduler::Pass::Frame);
+  Tween::StepAll();
+  Scheduler::SendAnimate();
+  Scheduler::SendLateFrame();
+  Scheduler::ResumeRoutines(Scheduler::Pass::EndOfFrame);
+  Scenes::FinishFrame();
+}
+
+void Application::RunPhysicsStep() {
+  Scheduler::SendPhysicsStep();
+  Scheduler::ResumeRoutines(Scheduler::Pass::PhysicsStep);
+}
+
+void Application::SetPaused(bool paused) {
+  for (const Ref<Component>& component : Scenes::FindAll<Component>()) {
+    Guarded([&] { component->ApplicationPaused(paused); });
+  }
+}
+
+void Application::Quit() {
+  for (const Ref<Component>& component : Scenes::FindAll<Component>())
+    Guarded([&] { component->ApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/gpu/QuadBuffer.h"
+#include "engine/render/gpu/RenderTarget.h"
+
+namespace engine {
+
+/// Puts a frame together in the window: the cameras, their effects, the overlay. It needs a context.
+class Compositor {
+ public:
+  Graphics::Statistics Paint(const Overlay& overlay);
+
+ private:
+  /// What the cameras' effects ask for; these values change nothing.
+  struct Effects {
+    float grey = 0;
+    float distortion = 0;
+    Vec3 white{0.5f};
+
+    /// Takes over the camera's, and tells whether they change its picture.
+    bool Take(const Camera& camera);
+    bool operator==(const Effects&) const = default;
+  };
+
+  void PaintCameras(const std::vector<Camera*>& cameras);
+  void Compose(unsigned picture, const Effects& effects, size_t quad);
+  void PaintOverlay(const Overlay& overlay, size_t firstQuad);
+  int Samples() const;
+
+  Gpu gpu_;
+  QuadBuffer quads_;
+  RenderTarget target_;
+};
+
+}  // namespace engine
