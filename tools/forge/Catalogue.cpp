@@ -2,11 +2,13 @@
 
 #include "forge/frame/Copies.h"
 #include "forge/sound/SoundJobs.h"
+#include "forge/sprites/Sprites.h"
 
 namespace forge {
 
 void AddAllJobs(Plan& plan) {
   // Jobs start in this order, so the slow families come first.
+  AddSpriteJobs(plan);
   AddSoundJobs(plan);
   AddCopyJobs(plan);
 }
