@@ -5,13 +5,32 @@
 #include "game/data/SaveData.h"
 
 namespace game {
+namespace {
 
 using Clip = engine::Asset<engine::Sound>;
+
+/// Plays the clip as `source` would, on a spare source beside it, so that a shot does not cut off the last
+/// one.
+void PlayOver(const engine::SoundSource& source, const Clip& clip) {
+  engine::Ref<engine::SoundSource> spare;
+  for (const auto& component : source.Owner().Components()) {
+    auto* other = dynamic_cast<engine::SoundSource*>(component.get());
+    if (other && !other->IsPlaying()) spare = other;
+  }
+  if (!spare) spare = source.Owner().Add<engine::SoundSource>();
+  spare->sound = clip;
+  spare->volume = source.volume;
+  spare->pitch = source.pitch;
+  spare->spatial = source.spatial;
+  spare->Play();
+}
+
+}  // namespace
 
 void AudioEvent::PlaySound(const Clip& clip) {
   const auto source = Owner().Get<engine::SoundSource>();
   if (Save().AudioMute || !source) return;
-  source->PlayOver(clip);
+  PlayOver(*source, clip);
 }
 
 void AudioEvent::PlaySoundInChild(const Clip& clip) {
@@ -33,7 +52,7 @@ void AudioEvent::PlayInChild(const Clip& clip, float volume, float pitch) {
   if (Save().AudioMute || !source) return;
   source->volume = volume;
   source->pitch = pitch;
-  source->PlayOver(clip);
+  PlayOver(*source, clip);
 }
 
 }  // namespace game

@@ -89,7 +89,8 @@ void AudioMananger::BGMSetVolume(float volume) {
   if (BGMAudioSource) BGMAudioSource->volume = volume;
 }
 
-Ref<SoundSource> AudioMananger::NewSource(const std::string& name, const Ref<Object>& parent, engine::Asset<engine::Sound> clip, float volume) {
+Ref<SoundSource> AudioMananger::NewSource(const std::string& name, const Ref<Object>& parent,
+                                          engine::Asset<engine::Sound> clip, float volume) {
   Ref<SoundSource> source = Object::Create(name, parent ? parent : Owner())->Add<SoundSource>();
   source->sound = std::move(clip);
   source->volume = volume;

@@ -15,12 +15,14 @@ class AudioMananger final : public engine::Component {
   static AudioMananger& GetAudioMananger();
 
   /// Plays a clip once: at `Parent`, or unplaced without one. At most ten copies of a clip sound together.
-  void SoundPlay(DBMusic type, float volume = 1, const engine::Ref<engine::Object>& Parent = {}, float pitch = 1);
+  void SoundPlay(DBMusic type, float volume = 1, const engine::Ref<engine::Object>& Parent = {},
+                 float pitch = 1);
   /// The same at a random pitch.
   void PalyerEmenySoundPlay(DBMusic type, float volume, const engine::Ref<engine::Object>& Parent);
 
   /// A looping source below `Parent`, for the caller to start and stop; empty while sounds are muted.
-  engine::Ref<engine::SoundSource> PlayLoopAudio(DBMusic type, const engine::Ref<engine::Object>& Parent, float volume);
+  engine::Ref<engine::SoundSource> PlayLoopAudio(DBMusic type, const engine::Ref<engine::Object>& Parent,
+                                                 float volume);
   /// Gives a source another clip, without starting it.
   void CutLoopAudio(DBMusic type, engine::SoundSource& source);
 
@@ -36,7 +38,9 @@ class AudioMananger final : public engine::Component {
 
   void Started() override;
 
-  engine::Ref<engine::SoundSource> NewSource(const std::string& name, const engine::Ref<engine::Object>& parent, engine::Asset<engine::Sound> clip, float volume);
+  engine::Ref<engine::SoundSource> NewSource(const std::string& name,
+                                             const engine::Ref<engine::Object>& parent,
+                                             engine::Asset<engine::Sound> clip, float volume);
   engine::Routine EndOneShot(DBMusic type, engine::Ref<engine::Object> voice, float seconds);
 
   static inline engine::Ref<AudioMananger> Instance;

@@ -31,11 +31,15 @@ chrono::year_month_day DateAt(int64_t ticks) { return kFirstDay + chrono::days(t
 
 /// Whether `text` begins with the pattern, in which 0 stands for any digit.
 bool BeginsLike(std::string_view text, std::string_view pattern) {
-  const auto fits = [](char wanted, char found) { return wanted == '0' ? found >= '0' && found <= '9' : found == wanted; };
+  const auto fits = [](char wanted, char found) {
+    return wanted == '0' ? found >= '0' && found <= '9' : found == wanted;
+  };
   return text.size() >= pattern.size() && std::equal(pattern.begin(), pattern.end(), text.begin(), fits);
 }
 
-int NumberAt(std::string_view text, size_t start, size_t digits) { return *engine::ParseNumber<int>(text.substr(start, digits)); }
+int NumberAt(std::string_view text, size_t start, size_t digits) {
+  return *engine::ParseNumber<int>(text.substr(start, digits));
+}
 
 /// Takes ".123" off the front, if it is there, as ticks.
 int64_t TakeFraction(std::string_view& text) {
@@ -49,7 +53,9 @@ int64_t TakeFraction(std::string_view& text) {
 
 }  // namespace
 
-DateTime DateTime::Now() { return FromUtcTicks(kUnixEpoch + engine::Clock::Now().time_since_epoch().count() * kMicrosecond); }
+DateTime DateTime::Now() {
+  return FromUtcTicks(kUnixEpoch + engine::Clock::Now().time_since_epoch().count() * kMicrosecond);
+}
 
 DateTime DateTime::FromDate(int year, unsigned month, unsigned day) {
   DateTime midnight;
@@ -59,7 +65,8 @@ DateTime DateTime::FromDate(int year, unsigned month, unsigned day) {
 
 std::optional<DateTime> DateTime::FromUnixMilliseconds(double milliseconds) {
   const double ticks = milliseconds * 1000 * kMicrosecond;
-  if (!(ticks >= -static_cast<double>(kUnixEpoch) && ticks <= static_cast<double>(kLastTick - kUnixEpoch))) return std::nullopt;
+  if (!(ticks >= -static_cast<double>(kUnixEpoch) && ticks <= static_cast<double>(kLastTick - kUnixEpoch)))
+    return std::nullopt;
   return FromUtcTicks(kUnixEpoch + std::llround(milliseconds) * 1000 * kMicrosecond);
 }
 
@@ -76,7 +83,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   if (!BeginsLike(text, kPattern)) return std::nullopt;
   const auto date = chrono::year(NumberAt(text, 0, 4)) / NumberAt(text, 5, 2) / NumberAt(text, 8, 2);
   const int hour = NumberAt(text, 11, 2), minute = NumberAt(text, 14, 2), second = NumberAt(text, 17, 2);
-  if (!date.ok() || date.year() < chrono::year(1) || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  if (!date.ok() || date.year() < chrono::year(1) || hour > 23 || minute > 59 || second > 59)
+    return std::nullopt;
 
   text.remove_prefix(kPattern.size());
   DateTime written;
@@ -90,8 +98,9 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 
 std::string DateTime::ToString() const {
   const chrono::year_month_day date = DateAt(ticks_);
-  std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), static_cast<unsigned>(date.month()),
-                                 static_cast<unsigned>(date.day()), ticks_ / kHour % 24, ticks_ / kMinute % 60, ticks_ / kSecond % 60);
+  std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(),
+                                 static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                                 ticks_ / kHour % 24, ticks_ / kMinute % 60, ticks_ / kSecond % 60);
   if (const int64_t fraction = ticks_ % kSecond) {
     text += fmt::format(".{:0{}}", fraction, kFractionDigits);
     text.erase(text.find_last_not_of('0') + 1);
@@ -115,6 +124,8 @@ DateTime DateTime::AddSeconds(double seconds) const {
   return later;
 }
 
-double DateTime::SecondsSince(const DateTime& earlier) const { return static_cast<double>(ticks_ - earlier.ticks_) / kSecond; }
+double DateTime::SecondsSince(const DateTime& earlier) const {
+  return static_cast<double>(ticks_ - earlier.ticks_) / kSecond;
+}
 
 }  // namespace game

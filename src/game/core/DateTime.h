@@ -31,7 +31,9 @@ class DateTime {
   /// Negative when `earlier` is later.
   double SecondsSince(const DateTime& earlier) const;
   /// Truncated towards zero.
-  int WholeHoursSince(const DateTime& earlier) const { return static_cast<int>(SecondsSince(earlier) / 3600); }
+  int WholeHoursSince(const DateTime& earlier) const {
+    return static_cast<int>(SecondsSince(earlier) / 3600);
+  }
   int WholeDaysSince(const DateTime& earlier) const { return WholeHoursSince(earlier) / 24; }
 
   bool operator==(const DateTime& other) const { return ticks_ == other.ticks_; }

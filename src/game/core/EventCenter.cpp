@@ -28,8 +28,9 @@ void EventCenter::AddListener(EventTypeEnum eventType, const CallBack& callBack)
   std::shared_ptr<const Listeners>& entry = EventTable()[eventType];
   Listeners listeners = entry ? *entry : Listeners();
   if (entry && *listeners[0].signature_ != *callBack.signature_) {
-    throw std::logic_error(fmt::format("尝试为事件{0}添加不同类型的委托，当前事件所对应的委托是{1}，要添加的委托类型为{2}", NameOf(eventType),
-                                       TypeName(*listeners[0].signature_), TypeName(*callBack.signature_)));
+    throw std::logic_error(
+        fmt::format("尝试为事件{0}添加不同类型的委托，当前事件所对应的委托是{1}，要添加的委托类型为{2}",
+                    NameOf(eventType), TypeName(*listeners[0].signature_), TypeName(*callBack.signature_)));
   }
   listeners.push_back(callBack);
   entry = std::make_shared<const Listeners>(std::move(listeners));
@@ -37,11 +38,13 @@ void EventCenter::AddListener(EventTypeEnum eventType, const CallBack& callBack)
 
 void EventCenter::RemoveListener(EventTypeEnum eventType, const CallBack& callBack) {
   const auto entry = EventTable().find(eventType);
-  if (entry == EventTable().end()) throw std::logic_error(fmt::format("移除监听错误：没有事件码{0}", NameOf(eventType)));
+  if (entry == EventTable().end())
+    throw std::logic_error(fmt::format("移除监听错误：没有事件码{0}", NameOf(eventType)));
   Listeners listeners = *entry->second;
   if (*listeners[0].signature_ != *callBack.signature_) {
-    throw std::logic_error(fmt::format("移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}", NameOf(eventType),
-                                       TypeName(*listeners[0].signature_), TypeName(*callBack.signature_)));
+    throw std::logic_error(
+        fmt::format("移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}",
+                    NameOf(eventType), TypeName(*listeners[0].signature_), TypeName(*callBack.signature_)));
   }
   const auto last = std::find(listeners.rbegin(), listeners.rend(), callBack);
   if (last != listeners.rend()) listeners.erase(std::prev(last.base()));
@@ -52,7 +55,8 @@ void EventCenter::RemoveListener(EventTypeEnum eventType, const CallBack& callBa
   }
 }
 
-void EventCenter::Send(EventTypeEnum eventType, const std::type_info& signature, const void* const* arguments) {
+void EventCenter::Send(EventTypeEnum eventType, const std::type_info& signature,
+                       const void* const* arguments) {
   const auto entry = EventTable().find(eventType);
   if (entry == EventTable().end()) return;
   const std::shared_ptr<const Listeners> listeners = entry->second;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,8 +14,9 @@ namespace detail {
 
 /// An argument's type as the bus sees it: a string literal is a string.
 template <class T>
-using EventArgument = std::conditional_t<std::is_convertible_v<T, const char*> && !std::is_null_pointer_v<std::decay_t<T>>,
-                                         std::string, std::decay_t<T>>;
+using EventArgument =
+    std::conditional_t<std::is_convertible_v<T, const char*> && !std::is_null_pointer_v<std::decay_t<T>>,
+                       std::string, std::decay_t<T>>;
 
 }  // namespace detail
 
@@ -25,7 +25,8 @@ class CallBack {
  public:
   template <class Target, class Class, class... Parameters>
   CallBack(Target* target, void (Class::*method)(Parameters...))
-      : signature_(&typeid(void(detail::EventArgument<Parameters>...))), target_(static_cast<Class*>(target)) {
+      : signature_(&typeid(void(detail::EventArgument<Parameters>...))),
+        target_(static_cast<Class*>(target)) {
     method_.assign(reinterpret_cast<const char*>(&method), sizeof method);
     call_ = [target, method](const void* const* arguments) {
       [&]<size_t... I>(std::index_sequence<I...>) {
@@ -34,7 +35,9 @@ class CallBack {
     };
   }
 
-  bool operator==(const CallBack& other) const { return target_ == other.target_ && method_ == other.method_; }
+  bool operator==(const CallBack& other) const {
+    return target_ == other.target_ && method_ == other.method_;
+  }
 
  private:
   friend class EventCenter;
@@ -45,7 +48,8 @@ class CallBack {
   std::function<void(const void* const*)> call_;
 };
 
-/// The event bus. Arguments must have exactly the listeners' types (a float is not an int); any mismatch throws.
+/// The event bus. Arguments must have exactly the listeners' types (a float is not an int); any mismatch
+/// throws.
 class EventCenter {
  public:
   static void AddListener(EventTypeEnum eventType, const CallBack& callBack);

@@ -11,6 +11,10 @@ struct GameDefines {
   static std::filesystem::path SAVEDATA_FILENAME() { return SAVEDATA_DIRECTORY() / "Save"; }
 };
 
+inline constexpr char kGameName[] = "Varnok";
+inline constexpr char kVersion[] = "1.0.0";
+
+inline constexpr char kFirstScene[] = "LoginScene";
 inline constexpr char kMainScene[] = "MainScene";
 inline constexpr char kLoadingScene[] = "LoadingScene";
 inline constexpr char kBalanceScene[] = "Balance";

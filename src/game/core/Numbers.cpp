@@ -10,7 +10,9 @@
 
 namespace game {
 
-int ToInt(double value) { return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX)); }
+int ToInt(double value) {
+  return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
+}
 
 std::string ShortDecimal(float value) { return fmt::format("{:.7G}", value == 0 ? 0.f : value); }
 

@@ -5,7 +5,8 @@ namespace game {
 using engine::Object;
 using engine::Ref;
 
-Ref<Object> ObjectPool::CreateObject(const std::string& key, const engine::AnyObject& go, float time, bool needCollet) {
+Ref<Object> ObjectPool::CreateObject(const std::string& key, const engine::AnyObject& go, float time,
+                                     bool needCollet) {
   Ref<Object> copy = TakeFree(key);
   if (!copy) {
     copy = go->Clone();
@@ -15,7 +16,8 @@ Ref<Object> ObjectPool::CreateObject(const std::string& key, const engine::AnyOb
   return copy;
 }
 
-Ref<Object> ObjectPool::CreateObject(const std::string& key, const engine::AnyObject& go, engine::Vec3 position, engine::Quat rotation) {
+Ref<Object> ObjectPool::CreateObject(const std::string& key, const engine::AnyObject& go,
+                                     engine::Vec3 position, engine::Quat rotation) {
   if (!TakeFree(key)) engine::Log::Info("实例化物体数量：" + std::to_string(i++));
   Ref<Object> copy = CreateObject(key, go, 0, false);
   copy->SetPosition(position);

@@ -11,11 +11,13 @@ namespace game {
 /// Copies of short-lived objects by key. One that is switched off is free to be handed out again.
 class ObjectPool final : public MonoSingleton<ObjectPool> {
  public:
-  /// A free copy, still switched off, or else a new one without a parent. With `needCollet` it is switched off
-  /// after `time` seconds.
-  engine::Ref<engine::Object> CreateObject(const std::string& key, const engine::AnyObject& go, float time, bool needCollet);
+  /// A free copy, still switched off, or else a new one without a parent. With `needCollet` it is switched
+  /// off after `time` seconds.
+  engine::Ref<engine::Object> CreateObject(const std::string& key, const engine::AnyObject& go, float time,
+                                           bool needCollet);
   /// The same, placed and switched on, without a timed return.
-  engine::Ref<engine::Object> CreateObject(const std::string& key, const engine::AnyObject& go, engine::Vec3 position, engine::Quat rotation);
+  engine::Ref<engine::Object> CreateObject(const std::string& key, const engine::AnyObject& go,
+                                           engine::Vec3 position, engine::Quat rotation);
 
   void CollectObject(const engine::Ref<engine::Object>& go);
   void CollectObject(const engine::Ref<engine::Object>& go, float delay);

@@ -9,7 +9,9 @@ using engine::NameOf;
 using std::to_string;
 using SpriteAsset = ResourceMananger::SpriteAsset;
 
-SpriteAsset SpriteAt(const std::string& path) { return AssetManager::LoadAssetsFormResource<engine::Sprite>(path); }
+SpriteAsset SpriteAt(const std::string& path) {
+  return AssetManager::LoadAssetsFormResource<engine::Sprite>(path);
+}
 
 engine::Ref<engine::Object> ObjectAt(const std::string& path) {
   const auto stored = AssetManager::LoadAssetsFormResource<engine::Template>(path);
@@ -18,7 +20,9 @@ engine::Ref<engine::Object> ObjectAt(const std::string& path) {
 
 }  // namespace
 
-engine::Ref<engine::Object> ResourceMananger::GetEnemyObj(DBEnemy enemy) { return ObjectAt("Prefabs/Enemy/" + NameOf(enemy)); }
+engine::Ref<engine::Object> ResourceMananger::GetEnemyObj(DBEnemy enemy) {
+  return ObjectAt("Prefabs/Enemy/" + NameOf(enemy));
+}
 
 engine::Ref<engine::Object> ResourceMananger::GetEnemyObj(int id) {
   engine::Ref<engine::Object> enemy = GetEnemyObj(static_cast<DBEnemy>(id));
@@ -39,13 +43,25 @@ engine::Ref<engine::ParticleSystem> ResourceMananger::GetParticle(ParticleType p
   return effect ? effect->Get<engine::ParticleSystem>() : nullptr;
 }
 
-engine::Ref<engine::Object> ResourceMananger::Get3DWeapon(int i) { return ObjectAt("Prefabs/3DShowWeapon/" + to_string(i)); }
-SpriteAsset ResourceMananger::GetSkillSprite(SkillType skill) { return SpriteAt("Prefabs/Skill/" + NameOf(skill)); }
-SpriteAsset ResourceMananger::GetWeaponSprite(int gunId) { return SpriteAt("Prefabs/WeaponIcon/" + to_string(gunId)); }
+engine::Ref<engine::Object> ResourceMananger::Get3DWeapon(int i) {
+  return ObjectAt("Prefabs/3DShowWeapon/" + to_string(i));
+}
+SpriteAsset ResourceMananger::GetSkillSprite(SkillType skill) {
+  return SpriteAt("Prefabs/Skill/" + NameOf(skill));
+}
+SpriteAsset ResourceMananger::GetWeaponSprite(int gunId) {
+  return SpriteAt("Prefabs/WeaponIcon/" + to_string(gunId));
+}
 SpriteAsset ResourceMananger::GetAvatarSprite(int i) { return SpriteAt("Prefabs/Avatar/" + to_string(i)); }
-SpriteAsset ResourceMananger::GetBoxSprite(int i) { return SpriteAt("Prefabs/BoxSprite/Box" + to_string(i + 2)); }
-SpriteAsset ResourceMananger::GetMilitarySprite(int rank) { return SpriteAt("Prefabs/Military/" + to_string(rank)); }
-SpriteAsset ResourceMananger::GetMoneySprite(const std::string& name) { return SpriteAt("Prefabs/MoneySprite/" + name); }
+SpriteAsset ResourceMananger::GetBoxSprite(int i) {
+  return SpriteAt("Prefabs/BoxSprite/Box" + to_string(i + 2));
+}
+SpriteAsset ResourceMananger::GetMilitarySprite(int rank) {
+  return SpriteAt("Prefabs/Military/" + to_string(rank));
+}
+SpriteAsset ResourceMananger::GetMoneySprite(const std::string& name) {
+  return SpriteAt("Prefabs/MoneySprite/" + name);
+}
 SpriteAsset ResourceMananger::GetBgSprite(int i) { return SpriteAt("Prefabs/BgSprite/" + to_string(i)); }
 
 SpriteAsset ResourceMananger::GetPropSprite(int propSpriteType) {

@@ -12,7 +12,8 @@
 namespace game {
 
 NAMED_ENUM(PropSpriteType, Fire, Bullet, Speed, Reload);
-NAMED_ENUM(ParticleType, ClickParticle, SlideParticle, LevelUpParticle, LightRingParticle, GreenOpenParticle, PurpleOpenParticle, BlueOpenParticle, OrangeOpenParticle, ChooseChangeParticle);
+NAMED_ENUM(ParticleType, ClickParticle, SlideParticle, LevelUpParticle, LightRingParticle, GreenOpenParticle,
+           PurpleOpenParticle, BlueOpenParticle, OrangeOpenParticle, ChooseChangeParticle);
 
 /// Resources by kind and key. A missing one is logged and comes back empty. Objects and particle systems are
 /// templates, to be cloned within the scene that asked for them.

@@ -15,7 +15,8 @@ class DataManager final : public MonoSingleton<DataManager> {
   /// Appends the rows of the table that is named after the record.
   template <class Record>
   void CreateData(std::vector<Record>& list) const {
-    for (Record& record : LoadData(engine::TypeName(typeid(Record))).Records<Record>()) list.push_back(std::move(record));
+    for (Record& record : LoadData(engine::TypeName(typeid(Record))).Records<Record>())
+      list.push_back(std::move(record));
   }
 
  private:

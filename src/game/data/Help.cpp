@@ -27,7 +27,8 @@ Class::LevelData Help::GetWaveDataJsonToObject() {
 
 void Help::WaveDataLoad() {
   const MyGame& tables = MyGame::Instance();
-  const Class::LevelData layout = LayoutBuilder(tables.m_zombieDatas, engine::Random::Stream()).LoadData(tables.m_waveDatas);
+  const Class::LevelData layout =
+      LayoutBuilder(tables.m_zombieDatas, engine::Random::Stream()).LoadData(tables.m_waveDatas);
 
   const std::filesystem::path folder = kAuthoringCopy.parent_path();
   const std::filesystem::path shippedFolder = (engine::Resources::Root() / kLayoutResource).parent_path();

@@ -32,7 +32,9 @@ constexpr bool kCanBeAbsent = std::is_class_v<T> && !std::is_same_v<T, DateTime>
 struct Writer {
   static std::string Of(bool value) { return value ? "true" : "false"; }
   static std::string Of(int value) { return std::to_string(value); }
-  static std::string Of(const std::string& text) { return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace); }
+  static std::string Of(const std::string& text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
   static std::string Of(const DateTime& moment) { return Of(moment.ToString()); }
 
   static std::string Of(float value) {
@@ -53,7 +55,8 @@ struct Writer {
   static std::string Of(Record record, const Names& absent = {}) {
     std::string members;
     const auto add = [&](std::string_view name, const auto& value) {
-      members += fmt::format("{}\"{}\":{}", members.empty() ? "" : ",", name, absent.contains(name) ? "null" : Of(value));
+      members += fmt::format("{}\"{}\":{}", members.empty() ? "" : ",", name,
+                             absent.contains(name) ? "null" : Of(value));
     };
     record.Properties(add);
     return '{' + members + '}';
@@ -63,7 +66,9 @@ struct Writer {
 struct Reader {
   static void Read(const Json& json, bool& value) { value = json.get<bool>(); }
   static void Read(const Json& json, std::string& text) { text = json.get<std::string>(); }
-  static void Read(const Json& json, float& value) { value = static_cast<float>(std::clamp<double>(Number(json), -FLT_MAX, FLT_MAX)); }
+  static void Read(const Json& json, float& value) {
+    value = static_cast<float>(std::clamp<double>(Number(json), -FLT_MAX, FLT_MAX));
+  }
 
   static void Read(const Json& json, int& value) {
     if (Number(json) != std::trunc(Number(json))) throw std::runtime_error("a whole number has a fraction");
@@ -106,7 +111,9 @@ struct Reader {
 
 }  // namespace
 
-void IOHelper::CreateDirectory(const std::filesystem::path& path) { std::filesystem::create_directories(path); }
+void IOHelper::CreateDirectory(const std::filesystem::path& path) {
+  std::filesystem::create_directories(path);
+}
 
 void IOHelper::SetData(const std::filesystem::path& fileName, const SaveData& data) {
   engine::WriteFileDurably(fileName, RijndaelEncrypt(SerializeObject(data), Key()));

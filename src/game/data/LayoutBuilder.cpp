@@ -25,7 +25,8 @@ Class::LevelData LayoutBuilder::LoadData(const std::vector<WaveDataStage>& stage
   Class::LevelData layout;
   for (const WaveDataStage& stage : stages) {
     Class::ListLevelData& level = layout.listLevelDatas.emplace_back(Class::ListLevelData{stage.ID});
-    for (int wave = 0; wave < stage.WaveCount; ++wave) level.waveDatas.push_back(AnalysisWaveData(stage, wave));
+    for (int wave = 0; wave < stage.WaveCount; ++wave)
+      level.waveDatas.push_back(AnalysisWaveData(stage, wave));
   }
   return layout;
 }
@@ -33,7 +34,8 @@ Class::LevelData LayoutBuilder::LoadData(const std::vector<WaveDataStage>& stage
 Class::waveData LayoutBuilder::AnalysisWaveData(const WaveDataStage& stage, int wave) {
   const std::vector<int> bossIdList = GetZombiesData(stage.BossLevel, stage.BossCount, Kind::Boss);
   const float critters = static_cast<float>(stage.Wave) / GetZOmbiesSumAtk(stage.Level);
-  if (!(std::abs(critters) <= kMostCritters)) throw std::runtime_error("stage " + std::to_string(stage.ID) + " has no bound on its critters");
+  if (!(std::abs(critters) <= kMostCritters))
+    throw std::runtime_error("stage " + std::to_string(stage.ID) + " has no bound on its critters");
 
   std::vector<int> zombiesId = GetZombiesData(stage.Level, static_cast<int>(critters), Kind::Critters);
   Correct(zombiesId, stage.Wave);
@@ -52,7 +54,9 @@ float LayoutBuilder::GetZOmbiesSumAtk(const std::string& letters) {
 }
 
 std::vector<int> LayoutBuilder::GetZombiesData(const std::string& letters, int count, Kind kind) {
-  const auto anyOf = [this](const auto& list) { return list.at(random_.Below(0, static_cast<int>(list.size()))); };
+  const auto anyOf = [this](const auto& list) {
+    return list.at(random_.Below(0, static_cast<int>(list.size())));
+  };
   std::string chosen = count >= static_cast<int>(letters.size()) ? letters : "";
   while (static_cast<int>(chosen.size()) < count) chosen += anyOf(letters);
 

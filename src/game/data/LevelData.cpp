@@ -9,11 +9,14 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 int WholeNumber(const Json& value) {
-  if (!value.is_number_integer() || value != value.get<int>()) throw std::runtime_error("expected a whole number");
+  if (!value.is_number_integer() || value != value.get<int>())
+    throw std::runtime_error("expected a whole number");
   return value;
 }
 
-const Json::array_t& ListAt(const Json& object, const char* key) { return object.at(key).get_ref<const Json::array_t&>(); }
+const Json::array_t& ListAt(const Json& object, const char* key) {
+  return object.at(key).get_ref<const Json::array_t&>();
+}
 
 }  // namespace
 
@@ -34,7 +37,8 @@ std::string LevelData::ToJson() const {
   Json levels = Json::array();
   for (const ListLevelData& stage : listLevelDatas) {
     Json waves = Json::array();
-    for (const waveData& wave : stage.waveDatas) waves.push_back({{"wave", wave.wave}, {"zombiesIdList", wave.zombiesIdList}});
+    for (const waveData& wave : stage.waveDatas)
+      waves.push_back({{"wave", wave.wave}, {"zombiesIdList", wave.zombiesIdList}});
     levels.push_back({{"Level", stage.Level}, {"waveDatas", std::move(waves)}});
   }
   return Json{{"listLevelDatas", std::move(levels)}}.dump() + '\n';

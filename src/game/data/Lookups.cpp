@@ -18,7 +18,8 @@ Row<Record> FindQuietly(const std::vector<Record>& table, Key Record::*column, c
 }
 
 template <class Record, class Key>
-Row<Record> Find(const std::vector<Record>& table, Key Record::*column, const Key& key, const std::string& miss) {
+Row<Record> Find(const std::vector<Record>& table, Key Record::*column, const Key& key,
+                 const std::string& miss) {
   const Row<Record> row = FindQuietly(table, column, key);
   if (row) return row;
   if constexpr (engine::NamedEnum<Key>) {
@@ -32,11 +33,13 @@ Row<Record> Find(const std::vector<Record>& table, Key Record::*column, const Ke
 }  // namespace
 
 Row<ZombiesData> ZombiesDataMananger::GetHerdData(int id) {
-  return Find(Tables().m_zombieDatas, &ZombiesData::ID, id, " 僵尸数据获取错误,表格暂未有次id~~~~~~~~~~~~~~~ ");
+  return Find(Tables().m_zombieDatas, &ZombiesData::ID, id,
+              " 僵尸数据获取错误,表格暂未有次id~~~~~~~~~~~~~~~ ");
 }
 
 Row<ZombiesData> ZombiesDataMananger::GetHerdData(DBEnemy id) {
-  return Find(Tables().m_zombieDatas, &ZombiesData::DBEnemy, id, "僵尸数据获取错误,表格暂未有次id~~~~~~~~~~~~~~~ ");
+  return Find(Tables().m_zombieDatas, &ZombiesData::DBEnemy, id,
+              "僵尸数据获取错误,表格暂未有次id~~~~~~~~~~~~~~~ ");
 }
 
 int ZombiesDataMananger::GetWaveTYpe(int index) {
@@ -52,15 +55,21 @@ void ZombiesDataMananger::WaveDataStageInstance() {
   for (WaveDataStage& stage : Tables().m_waveDatas) stage.Wave = stage.WaveB;
 }
 
-Row<GunData> GunDataManager::GetGunInfo(int id) { return Find(Tables().m_gunData, &GunData::ID, id, "枪数据获取错误  id："); }
+Row<GunData> GunDataManager::GetGunInfo(int id) {
+  return Find(Tables().m_gunData, &GunData::ID, id, "枪数据获取错误  id：");
+}
 
 Row<DamageData> DamageDataManager::GetDamageInfo(WeaponType weapon) {
   return Find(Tables().m_damageData, &DamageData::WeaponType, weapon, "伤害数据获取失败  weapontype：");
 }
 
-Row<DiffData> DiffDataManager::GetDiffInfo(int id) { return Find(Tables().m_diffDatas, &DiffData::ID, id, "难度数据获取失败  id："); }
+Row<DiffData> DiffDataManager::GetDiffInfo(int id) {
+  return Find(Tables().m_diffDatas, &DiffData::ID, id, "难度数据获取失败  id：");
+}
 
-Row<ExpData> ExpDataManager::GetExpInfo(int id) { return Find(Tables().m_expDatas, &ExpData::ID, id, "等级数据获取错误  id："); }
+Row<ExpData> ExpDataManager::GetExpInfo(int id) {
+  return Find(Tables().m_expDatas, &ExpData::ID, id, "等级数据获取错误  id：");
+}
 
 Row<TipsData> TipsDataManager::GetTipsData(int id) {
   return Find(Tables().m_tipsDatas, &TipsData::ID, id, " 小贴士数据获取错误，表格暂未有id~~~~~~~~~~~~");
@@ -76,7 +85,9 @@ Row<PlayerData> PlayerDataManager::GetPlayerInfo() {
   return {};
 }
 
-Row<PrizeData> PrizeDataManager::GetPrizeInfo(int id) { return Find(Tables().m_prizeDatas, &PrizeData::ID, id, "转盘数据获取错误  id:"); }
+Row<PrizeData> PrizeDataManager::GetPrizeInfo(int id) {
+  return Find(Tables().m_prizeDatas, &PrizeData::ID, id, "转盘数据获取错误  id:");
+}
 
 Row<SignInData> SignInDataManager::GetSignInInfo(int id) {
   return Find(Tables().m_signInDatas, &SignInData::ID, id, "签到据获取错误  id：");

@@ -17,7 +17,8 @@ class Row {
   explicit operator bool() const { return record_ != nullptr; }
   const Record& operator*() const { return *operator->(); }
   const Record* operator->() const {
-    if (!record_) throw std::out_of_range("the table " + engine::TypeName(typeid(Record)) + " has no such row");
+    if (!record_)
+      throw std::out_of_range("the table " + engine::TypeName(typeid(Record)) + " has no such row");
     return record_;
   }
   bool operator==(const Row&) const = default;

@@ -21,9 +21,9 @@ void MyGame::Created() {
 void MyGame::LoadTables() {
   const auto load = [&loader = DataManager::Instance()](auto&... lists) { (loader.CreateData(lists), ...); };
   try {
-    load(m_zombieDatas, m_playerData, m_gunData, m_damageData, m_waveDatas, m_expDatas, m_tipsDatas, m_skillDatas,
-         m_signInDatas, m_prizeDatas, m_stageSpriteDatas, m_languageDatas, m_equipDatas, m_equipskillDatas, m_diffDatas,
-         m_countryDatas, eventDatas, iosEventDatas, androidEvntDatas);
+    load(m_zombieDatas, m_playerData, m_gunData, m_damageData, m_waveDatas, m_expDatas, m_tipsDatas,
+         m_skillDatas, m_signInDatas, m_prizeDatas, m_stageSpriteDatas, m_languageDatas, m_equipDatas,
+         m_equipskillDatas, m_diffDatas, m_countryDatas, eventDatas, iosEventDatas, androidEvntDatas);
   } catch (const std::exception& error) {
     throw engine::FatalError(error.what());
   }

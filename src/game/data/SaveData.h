@@ -21,7 +21,9 @@ inline constexpr int kAvatarCount = 12;
 struct PlayerProp {
   float DpsPower = 0, Bullet = 0, SkillCd = 0, Defence = 0, Money = 0, Energy = 0, Hp = 0;
 
-  void Properties(auto& property) { VISIT_FIELDS(property, DpsPower, Bullet, SkillCd, Defence, Money, Energy, Hp); }
+  void Properties(auto& property) {
+    VISIT_FIELDS(property, DpsPower, Bullet, SkillCd, Defence, Money, Energy, Hp);
+  }
 };
 
 /// One slot of the equipment bag.
@@ -48,8 +50,8 @@ struct HeroGun {
   void Properties(auto& property) { VISIT_FIELDS(property, ID, Bullet, v1, v2); }
 };
 
-/// The player's record. Lists with an entry for each gun, skill or stage are indexed by its id less one, and have
-/// their full length once the hub has repaired the record.
+/// The player's record. Lists with an entry for each gun, skill or stage are indexed by its id less one, and
+/// have their full length once the hub has repaired the record.
 struct SaveData {
   /// Read from the save file at first use.
   static SaveData& Instance();
@@ -166,7 +168,20 @@ struct SaveData {
 
   /// In the file's order.
   void Properties(auto& property) {
-    VISIT_FIELDS(property, BGMMute, AudioMute, ShockOff, BgmVolume, EffectVolume, wave, mainWeaponID, subWeaponID, Mouselimit, PlayerMoney, PlayerWeaponList, PlayerLevel, PlayerExp, MissionSNumList, SkillLevelList, SkillPool, WeaponLevelList, WeaponCardNumList, SkillCardNumList, FirstEnterGame, LastGainRewardTime, LastDailyRewardGainTime, LastSignInTime, LastOpenGiftTime, LastRotateTime, LastGetBoxTime, ReviveGoldCoins, EnterSkillPanel, EnterWeaponPanel, NeedShowEnterAd, SignInStatus, SignInFreshTime, FightPower, PlayerAvatar, playerProp, BoxList, HaveSignInFirst, LevelUpBuyTime, PropTimes, BoxReduceTime, LastAddRankPower, PlayerName, LastRank, SignInTimes, HaveBuySkill3, AddWeaponPowerLevel, HaveGet3SReward, NeedShowTutorial, EquipSaveDatas, QualityLevel, SelectSkillTutorial, NewNewSkill, NewNewWeapon, needToShowMark, Show5Gift, needShowNewPlayerPrize, HeroSkills, HeroGuns, HeroNowEquipGunID, wave_Hero, HeroSNumList, HaveGet3SReward_hero, WaveDiff, WaveDiffNormal, HaveSendDeep, HaveClickHeroButton, GunsKillNumList, ShowSettingTeach, isopenGuide, ShowAdTimes, nowCountry, PropLevel, GetSilverVip, GetGoldVip, NextMissionTarget, NowMissionTarget, FullTiLiTime, Player_TiLi, LastGetTimeMoney, LastGetTimeCoins);
+    VISIT_FIELDS(
+        property, BGMMute, AudioMute, ShockOff, BgmVolume, EffectVolume, wave, mainWeaponID, subWeaponID,
+        Mouselimit, PlayerMoney, PlayerWeaponList, PlayerLevel, PlayerExp, MissionSNumList, SkillLevelList,
+        SkillPool, WeaponLevelList, WeaponCardNumList, SkillCardNumList, FirstEnterGame, LastGainRewardTime,
+        LastDailyRewardGainTime, LastSignInTime, LastOpenGiftTime, LastRotateTime, LastGetBoxTime,
+        ReviveGoldCoins, EnterSkillPanel, EnterWeaponPanel, NeedShowEnterAd, SignInStatus, SignInFreshTime,
+        FightPower, PlayerAvatar, playerProp, BoxList, HaveSignInFirst, LevelUpBuyTime, PropTimes,
+        BoxReduceTime, LastAddRankPower, PlayerName, LastRank, SignInTimes, HaveBuySkill3,
+        AddWeaponPowerLevel, HaveGet3SReward, NeedShowTutorial, EquipSaveDatas, QualityLevel,
+        SelectSkillTutorial, NewNewSkill, NewNewWeapon, needToShowMark, Show5Gift, needShowNewPlayerPrize,
+        HeroSkills, HeroGuns, HeroNowEquipGunID, wave_Hero, HeroSNumList, HaveGet3SReward_hero, WaveDiff,
+        WaveDiffNormal, HaveSendDeep, HaveClickHeroButton, GunsKillNumList, ShowSettingTeach, isopenGuide,
+        ShowAdTimes, nowCountry, PropLevel, GetSilverVip, GetGoldVip, NextMissionTarget, NowMissionTarget,
+        FullTiLiTime, Player_TiLi, LastGetTimeMoney, LastGetTimeCoins);
   }
 };
 

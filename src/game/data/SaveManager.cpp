@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 fs::path BackupFile() { return GameDefines::SAVEDATA_FILENAME() += ".bak"; }
 
-/// Gives the damaged file a second name. It keeps the first until a good file replaces it, so that a kill at this
-/// moment is not taken for a first launch.
+/// Gives the damaged file a second name. It keeps the first until a good file replaces it, so that a kill at
+/// this moment is not taken for a first launch.
 void SetAside(const fs::path& file, const std::string& cause) {
   const std::string bytes = engine::ReadFile(file);
   for (int number = 1;; ++number) {
@@ -31,7 +31,8 @@ void SetAside(const fs::path& file, const std::string& cause) {
     std::error_code cannotLink;
     fs::create_hard_link(file, aside, cannotLink);
     if (cannotLink) engine::WriteFileDurably(aside, bytes);
-    return engine::Log::Notice(fmt::format("{} cannot be used ({}); it is kept as {}", file.string(), cause, aside.filename().string()));
+    return engine::Log::Notice(fmt::format("{} cannot be used ({}); it is kept as {}", file.string(), cause,
+                                           aside.filename().string()));
   }
 }
 

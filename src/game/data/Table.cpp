@@ -28,7 +28,8 @@ Table::Table(std::string name, std::string text) : name_(std::move(name)) {
   for (size_t i = 1; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     const Row& row = rows_.emplace_back(Row{static_cast<int>(i) + 1, CellsOf(lines[i])});
-    if (!keys.insert(row.cells[0]).second) Fail(row.line, fmt::format("the key \"{}\" is used twice", row.cells[0]));
+    if (!keys.insert(row.cells[0]).second)
+      Fail(row.line, fmt::format("the key \"{}\" is used twice", row.cells[0]));
     Check(row);
   }
 }
@@ -39,7 +40,8 @@ void Table::Check(const Row& row) const {
   }
   std::set<std::string_view> columns;
   for (size_t i = 0; i < row.cells.size(); ++i) {
-    if (!columns.insert(header_[i]).second) Fail(row.line, fmt::format("the column \"{}\" is there twice", header_[i]));
+    if (!columns.insert(header_[i]).second)
+      Fail(row.line, fmt::format("the column \"{}\" is there twice", header_[i]));
   }
 }
 

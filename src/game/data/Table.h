@@ -23,7 +23,8 @@ class Table {
     for (size_t i = 0; i < rows_.size(); ++i) {
       const auto fill = [this, &row = rows_[i]](std::string_view column, auto& member) {
         const std::string* cell = Cell(row, column);
-        if (cell && !Convert(*cell, member)) Fail(row.line, "\"" + *cell + "\" is no value for " + std::string(column));
+        if (cell && !Convert(*cell, member))
+          Fail(row.line, "\"" + *cell + "\" is no value for " + std::string(column));
       };
       records[i].Columns(fill);
     }

@@ -17,7 +17,10 @@ struct EquipData : DataModel {
   int SellPrice = 0;
   std::string IconName;
 
-  void Columns(auto& column) { VISIT_FIELDS(column, Name, ID, Damage, Hp, Double, Clipsize, SkillID, StrengthenPrice, SellPrice, IconName); }
+  void Columns(auto& column) {
+    VISIT_FIELDS(column, Name, ID, Damage, Hp, Double, Clipsize, SkillID, StrengthenPrice, SellPrice,
+                 IconName);
+  }
 };
 
 }  // namespace game

@@ -22,7 +22,10 @@ struct EquipskillData : DataModel {
   int Count = 0;
   std::string IconName;
 
-  void Columns(auto& column) { VISIT_FIELDS(column, Name, ID, CDmin, CDmax, Odds, Damage, Hp, FreezeTime, PrimerTime, PrimerDamage, LessDamage, MoreDamage, Range, Count, IconName); }
+  void Columns(auto& column) {
+    VISIT_FIELDS(column, Name, ID, CDmin, CDmax, Odds, Damage, Hp, FreezeTime, PrimerTime, PrimerDamage,
+                 LessDamage, MoreDamage, Range, Count, IconName);
+  }
 };
 
 }  // namespace game

@@ -30,7 +30,10 @@ struct GunData : DataModel {
     return BulletAdd == 0 ? Clipsize : static_cast<int>((bonus + 1) * static_cast<float>(RoundsAt(level)));
   }
 
-  void Columns(auto& column) { VISIT_FIELDS(column, Name, ID, Damage, Firefate, Reload, Clipsize, Instructions, Price, WeaponType, BulletAdd, SecondHurt, ShotSpeed, ReloadTime, Star, TotalPrice); }
+  void Columns(auto& column) {
+    VISIT_FIELDS(column, Name, ID, Damage, Firefate, Reload, Clipsize, Instructions, Price, WeaponType,
+                 BulletAdd, SecondHurt, ShotSpeed, ReloadTime, Star, TotalPrice);
+  }
 };
 
 }  // namespace game

@@ -19,7 +19,10 @@ struct LanguageData : DataModel {
   std::string Russian;
   std::string Spain;
 
-  void Columns(auto& column) { VISIT_FIELDS(column, ID, Panel, Chinese, English, Brazil, TChinese, Korean, Japanese, German, French, Russian, Spain); }
+  void Columns(auto& column) {
+    VISIT_FIELDS(column, ID, Panel, Chinese, English, Brazil, TChinese, Korean, Japanese, German, French,
+                 Russian, Spain);
+  }
 };
 
 }  // namespace game

@@ -27,9 +27,14 @@ struct SkillData : DataModel {
   float HurtAt(int level) const { return AtLevel(Hurt, FinalHurt, level); }
 
   /// The level rule: from `base` to `final` in ten even steps.
-  static float AtLevel(float base, float final, int level) { return base + (final - base) / 10 * static_cast<float>(level); }
+  static float AtLevel(float base, float final, int level) {
+    return base + (final - base) / 10 * static_cast<float>(level);
+  }
 
-  void Columns(auto& column) { VISIT_FIELDS(column, ID, Name, CD, Length, IntervalTime, Hurt, SkillType, FinalCD, FinalLength, FinalTime, FinalHurt, Price, Star); }
+  void Columns(auto& column) {
+    VISIT_FIELDS(column, ID, Name, CD, Length, IntervalTime, Hurt, SkillType, FinalCD, FinalLength, FinalTime,
+                 FinalHurt, Price, Star);
+  }
 };
 
 }  // namespace game

@@ -22,7 +22,10 @@ struct WaveDataStage : DataModel {
   int WaveCountB = 0;
   float HpTest = 0;
 
-  void Columns(auto& column) { VISIT_FIELDS(column, ID, WaveType, Bronze, Silver, Gold, Wave, WaveCount, Level, BossLevel, BossCount, LevelHp, WaveB, RunRatio, WaveCountB, HpTest); }
+  void Columns(auto& column) {
+    VISIT_FIELDS(column, ID, WaveType, Bronze, Silver, Gold, Wave, WaveCount, Level, BossLevel, BossCount,
+                 LevelHp, WaveB, RunRatio, WaveCountB, HpTest);
+  }
 };
 
 }  // namespace game

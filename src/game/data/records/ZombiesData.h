@@ -65,7 +65,15 @@ struct ZombiesData : DataModel {
   int SummonCount = 0;
   AnimatorType weaponIdel{};
 
-  void Columns(auto& column) { VISIT_FIELDS(column, weaponWalk, weaponRun, weaponAttack, birth, flight, explode, RunAudio, EffectsAudio, walkAudio, Scale, AttackTime, LongAttackAni, SummonAni, AttackEventTime, RunSpeed, Get_Hit_RP, Get_hitP, Get_Hit_LP, JumpP, Death_ShootingP, Death_From_StrokeP, Attack1P, Attack2P, Attack3P, WalkP, RunP, ShoutP, IdleP, attack, death, AniProportion, Money, behit, AttackType, Boos_Critters, Flight_Walk, Level, DBEnemy, Special, ID, Speed, Dir, Hp, ATK, Damage, InvincibleTime, CureHp, CollingTime, SpecialProbability, CrawlSpeed, CommonID, WeaponID, SummonCount, weaponIdel); }
+  void Columns(auto& column) {
+    VISIT_FIELDS(column, weaponWalk, weaponRun, weaponAttack, birth, flight, explode, RunAudio, EffectsAudio,
+                 walkAudio, Scale, AttackTime, LongAttackAni, SummonAni, AttackEventTime, RunSpeed,
+                 Get_Hit_RP, Get_hitP, Get_Hit_LP, JumpP, Death_ShootingP, Death_From_StrokeP, Attack1P,
+                 Attack2P, Attack3P, WalkP, RunP, ShoutP, IdleP, attack, death, AniProportion, Money, behit,
+                 AttackType, Boos_Critters, Flight_Walk, Level, DBEnemy, Special, ID, Speed, Dir, Hp, ATK,
+                 Damage, InvincibleTime, CureHp, CollingTime, SpecialProbability, CrawlSpeed, CommonID,
+                 WeaponID, SummonCount, weaponIdel);
+  }
 };
 
 }  // namespace game
