@@ -1,5 +1,6 @@
 #include "forge/Catalogue.h"
 
+#include "forge/creatures/CreatureJobs.h"
 #include "forge/frame/Copies.h"
 #include "forge/sound/SoundJobs.h"
 
@@ -8,6 +9,7 @@ namespace forge {
 void AddAllJobs(Plan& plan) {
   // Jobs start in this order, so the slow families come first.
   AddSoundJobs(plan);
+  AddCreatureJobs(plan);
   AddCopyJobs(plan);
 }
 

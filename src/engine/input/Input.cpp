@@ -27,7 +27,8 @@ struct Hand {
 
   void BeginFrame() {
     std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
-    for (Touch& touch : touches) touch = {touch.finger, TouchPhase::Stationary, ToScreen(places[touch.finger])};
+    for (Touch& touch : touches)
+      touch = {touch.finger, TouchPhase::Stationary, ToScreen(places[touch.finger])};
     std::erase_if(reports, [this](const Report& report) { return Apply(report); });
   }
 
@@ -51,7 +52,8 @@ struct Hand {
   }
 
   Touch* Find(int finger) {
-    const auto found = std::find_if(touches.begin(), touches.end(), [&](const Touch& touch) { return touch.finger == finger; });
+    const auto found = std::find_if(touches.begin(), touches.end(),
+                                    [&](const Touch& touch) { return touch.finger == finger; });
     return found == touches.end() ? nullptr : &*found;
   }
 
@@ -137,8 +139,12 @@ bool Input::WasKeyPressed(std::string_view key) {
   return std::find(PressedKeys().begin(), PressedKeys().end(), key) != PressedKeys().end();
 }
 
-void Input::FingerDown(int finger, Vec2 position) { Now().ReportFinger(Hand::Action::kDown, finger, position); }
-void Input::FingerMoved(int finger, Vec2 position) { Now().ReportFinger(Hand::Action::kMove, finger, position); }
+void Input::FingerDown(int finger, Vec2 position) {
+  Now().ReportFinger(Hand::Action::kDown, finger, position);
+}
+void Input::FingerMoved(int finger, Vec2 position) {
+  Now().ReportFinger(Hand::Action::kMove, finger, position);
+}
 void Input::FingerUp(int finger, Vec2 position) { Now().ReportFinger(Hand::Action::kUp, finger, position); }
 void Input::WheelTurned(float notches) { Now().reported.wheel += notches; }
 
@@ -153,7 +159,8 @@ void Input::MouseMoved(Vec2 position) {
 void Input::KeyChanged(std::string_view key, bool down) {
   Keyboard& keyboard = Now().keyboard;
   const std::string name(key);
-  const bool isChange = down ? keyboard.reportedDown.insert(name).second : keyboard.reportedDown.erase(name) > 0;
+  const bool isChange =
+      down ? keyboard.reportedDown.insert(name).second : keyboard.reportedDown.erase(name) > 0;
   if (isChange) keyboard.reports.push_back({name, down});
 }
 

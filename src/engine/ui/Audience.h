@@ -24,13 +24,16 @@ class Audience {
     Audience audience;
     for (const auto& component : object.Components()) {
       const auto* listener = dynamic_cast<const Listener*>(component.get());
-      if (listener && component->IsRunning() && listener->IsListening()) audience.members_.push_back(*component);
+      if (listener && component->IsRunning() && listener->IsListening())
+        audience.members_.push_back(*component);
     }
     return audience;
   }
 
   /// Empty when there are no listeners.
-  Ref<Object> Host() const { return !members_.empty() && members_.front() ? &members_.front()->Owner() : nullptr; }
+  Ref<Object> Host() const {
+    return !members_.empty() && members_.front() ? &members_.front()->Owner() : nullptr;
+  }
 
   void Tell(void (Listener::*hook)(const PointerEvent&), const PointerEvent& event) const {
     for (const Ref<Component>& member : members_) {

@@ -16,10 +16,10 @@ struct Brush {
 
   /// `uv.min` belongs to the area's bottom left corner.
   void Quad(const Overlay::Look& look, Rect area, Rect uv, Color top, Color bottom) const {
-    overlay.Add(look, {Corner(area.min, uv.min, bottom),
-                       Corner({area.min.x, area.max.y}, {uv.min.x, uv.max.y}, top),
-                       Corner(area.max, uv.max, top),
-                       Corner({area.max.x, area.min.y}, {uv.max.x, uv.min.y}, bottom)});
+    overlay.Add(
+        look,
+        {Corner(area.min, uv.min, bottom), Corner({area.min.x, area.max.y}, {uv.min.x, uv.max.y}, top),
+         Corner(area.max, uv.max, top), Corner({area.max.x, area.min.y}, {uv.max.x, uv.min.y}, bottom)});
   }
 
   Overlay& overlay;

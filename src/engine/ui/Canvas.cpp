@@ -16,7 +16,8 @@ void Canvas::Fields(FieldVisitor& field) {
 
 std::vector<Ref<Canvas>> Canvas::All() {
   std::vector<Ref<Canvas>> canvases = RunningList<Canvas>::All();
-  std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const auto& a, const auto& b) { return a->order < b->order; });
   return canvases;
 }
 

@@ -70,7 +70,8 @@ Rect FilledPart(Rect area, FillFrom side, float fill) {
 }
 
 /// `turns` is negative for anticlockwise. An eighth of a turn never passes a corner, so it is one triangle.
-void PaintSector(const Brush& brush, const Overlay::Look& look, const Patch& patch, float turns, Color color) {
+void PaintSector(const Brush& brush, const Overlay::Look& look, const Patch& patch, float turns,
+                 Color color) {
   constexpr float kEighth = 0.125f;
   const auto cornerAt = [&](Vec2 shares) {
     return brush.Corner(PointIn(patch.area, shares), PointIn(patch.uv, shares), color);
@@ -82,7 +83,8 @@ void PaintSector(const Brush& brush, const Overlay::Look& look, const Patch& pat
   };
   const Overlay::Vertex hub = cornerAt(Vec2(0.5f));
   for (int i = 0; i * kEighth < std::abs(turns); ++i) {
-    brush.overlay.Add(look, {hub, onRim(i * kEighth), onRim(std::min((i + 1) * kEighth, std::abs(turns))), hub});
+    brush.overlay.Add(look,
+                      {hub, onRim(i * kEighth), onRim(std::min((i + 1) * kEighth, std::abs(turns))), hub});
   }
 }
 
@@ -115,11 +117,13 @@ void Image::Paint(const Brush& brush) const {
 }
 
 bool Image::HidesAllBehind(const Brush& brush) const {
-  const bool solid = (opaque || !sprite) && !additive && material.shader.empty() && color.a * brush.tint.a >= 1;
+  const bool solid =
+      (opaque || !sprite) && !additive && material.shader.empty() && color.a * brush.tint.a >= 1;
   const bool whole = fill >= 1 && fit != ImageFit::Contain && brush.placement.right.y == 0;
   if (!solid || !whole) return false;
   constexpr float kRounding = 0.5f;
-  const Rect covered = Overlap(Overlap(brush.placement.Bounds(Area().LocalArea()), brush.clip), WholeScreen());
+  const Rect covered =
+      Overlap(Overlap(brush.placement.Bounds(Area().LocalArea()), brush.clip), WholeScreen());
   return glm::all(glm::greaterThan(covered.Size() + kRounding, WholeScreen().Size()));
 }
 

@@ -23,7 +23,8 @@ bool TakesPress(const Object& object, Vec2 point) {
 
 bool FilterPasses(const Object& object, Vec2 point) {
   bool passes = false;
-  if (const auto* filter = RunningOn<PressFilter>(object)) Guarded([&] { passes = !filter->TakesPress(point); });
+  if (const auto* filter = RunningOn<PressFilter>(object))
+    Guarded([&] { passes = !filter->TakesPress(point); });
   return passes;
 }
 
@@ -56,7 +57,8 @@ std::string Caption(const Object& object) {
 void CollectWidgets(Object& object, std::vector<Interface::Widget>& widgets) {
   if (!Setting::Of(object)) return;
   const auto* text = RunningOn<Text>(object);
-  const bool isWidget = Audience<PointerListener>::On(object).Host() || (text && text->color.a > 0 && !text->text.empty());
+  const bool isWidget =
+      Audience<PointerListener>::On(object).Host() || (text && text->color.a > 0 && !text->text.empty());
   if (isWidget && Interface::IsVisible(object)) {
     widgets.push_back({object, Caption(object), ScreenAreaOf(object), Interface::IsPressable(object)});
   }

@@ -77,7 +77,8 @@ void Layout::PlaceInGrid(const std::vector<Rectangle*>& children) const {
   const Vec2 pitch = glm::max(cell + spacing, 1.f);
   const int fitting = std::max(1, static_cast<int>((Room().Size().x + spacing.x) / pitch.x));
   const int perRow = columns > 0 ? columns : fitting;
-  const Vec2 size = glm::max(Vec2(std::min(count, perRow), (count + perRow - 1) / perRow) * pitch - spacing, 0.f);
+  const Vec2 size =
+      glm::max(Vec2(std::min(count, perRow), (count + perRow - 1) / perRow) * pitch - spacing, 0.f);
   FitTo(size.y, 1);
 
   const Rect grid = Aligned(size, Room(), align);

@@ -17,8 +17,8 @@ struct MarkedCharacter {
   std::optional<Color> color;
 };
 
-/// Reads UTF-8 with `<color=#rrggbb>` or `<color=#rrggbbaa>` and `</color>`. What is no such tag is text, and a
-/// malformed byte is the replacement character.
+/// Reads UTF-8 with `<color=#rrggbb>` or `<color=#rrggbbaa>` and `</color>`. What is no such tag is text, and
+/// a malformed byte is the replacement character.
 std::vector<MarkedCharacter> ReadMarkup(std::string_view text);
 
 }  // namespace engine

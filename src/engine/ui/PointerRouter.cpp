@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Interface.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Setting.h"
 
@@ -18,7 +18,8 @@ Ref<Button> ReachableButton(const std::string& key) {
   Ref<Button> topmost;
   for (const Ref<Canvas>& canvas : Canvas::All()) {
     for (const Ref<Button>& button : canvas->Owner().GetAllBelow<Button>()) {
-      if (button->key == key && button->IsRunning() && Interface::IsPressable(button->Owner())) topmost = button;
+      if (button->key == key && button->IsRunning() && Interface::IsPressable(button->Owner()))
+        topmost = button;
     }
   }
   return topmost;
@@ -34,7 +35,8 @@ ScrollView* ScrollViewAbove(const Ref<Object>& object) {
 void PointerRouter::Dispatch() {
   std::erase_if(gestures_, [](const auto& entry) {
     const auto isIts = [&](const Touch& touch) { return touch.finger == entry.first; };
-    return !entry.second.entered.Host() && std::none_of(Input::Touches().begin(), Input::Touches().end(), isIts);
+    return !entry.second.entered.Host() &&
+           std::none_of(Input::Touches().begin(), Input::Touches().end(), isIts);
   });
   PressBoundKeys();
   for (const Touch& touch : Input::Touches()) Follow(touch);
@@ -57,7 +59,8 @@ void PointerRouter::PressBoundKeys() {
 
 void PointerRouter::RollWheel() {
   if (Input::Wheel() == 0) return;
-  if (ScrollView* view = ScrollViewAbove(Interface::HitAt(Input::PointerPosition()))) view->Roll(Input::Wheel());
+  if (ScrollView* view = ScrollViewAbove(Interface::HitAt(Input::PointerPosition())))
+    view->Roll(Input::Wheel());
 }
 
 void PointerRouter::HoverMouse() {
@@ -107,7 +110,8 @@ void PointerRouter::Drag(Gesture& gesture, PointerEvent event) {
     gesture.dragging = true;
     // What is dragged catches up with the finger.
     event.delta = event.position - gesture.start;
-    if (gesture.pressed.Host() != host) std::exchange(gesture.pressed, {}).Tell(&PointerListener::PointerUp, event);
+    if (gesture.pressed.Host() != host)
+      std::exchange(gesture.pressed, {}).Tell(&PointerListener::PointerUp, event);
     gesture.dragged.Tell(&DragListener::DragBegan, event);
   }
   gesture.dragged.Tell(&DragListener::Dragged, event);

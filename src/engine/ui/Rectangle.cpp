@@ -9,14 +9,14 @@ namespace {
 /// The anchors that a name stands for. The pivot lies midway between them.
 Rect AnchorsOf(Anchor anchor) {
   static const std::map<Anchor, Rect> kAnchors = {
-      {Anchor::TopLeft, {{0, 1}, {0, 1}}},       {Anchor::Top, {{0.5, 1}, {0.5, 1}}},
-      {Anchor::TopRight, {{1, 1}, {1, 1}}},      {Anchor::Left, {{0, 0.5}, {0, 0.5}}},
+      {Anchor::TopLeft, {{0, 1}, {0, 1}}},        {Anchor::Top, {{0.5, 1}, {0.5, 1}}},
+      {Anchor::TopRight, {{1, 1}, {1, 1}}},       {Anchor::Left, {{0, 0.5}, {0, 0.5}}},
       {Anchor::Center, {{0.5, 0.5}, {0.5, 0.5}}}, {Anchor::Right, {{1, 0.5}, {1, 0.5}}},
-      {Anchor::BottomLeft, {{0, 0}, {0, 0}}},    {Anchor::Bottom, {{0.5, 0}, {0.5, 0}}},
-      {Anchor::BottomRight, {{1, 0}, {1, 0}}},   {Anchor::Fill, {{0, 0}, {1, 1}}},
-      {Anchor::FillTop, {{0, 1}, {1, 1}}},       {Anchor::FillBottom, {{0, 0}, {1, 0}}},
-      {Anchor::FillLeft, {{0, 0}, {0, 1}}},      {Anchor::FillRight, {{1, 0}, {1, 1}}},
-      {Anchor::FillWidth, {{0, 0.5}, {1, 0.5}}}, {Anchor::FillHeight, {{0.5, 0}, {0.5, 1}}},
+      {Anchor::BottomLeft, {{0, 0}, {0, 0}}},     {Anchor::Bottom, {{0.5, 0}, {0.5, 0}}},
+      {Anchor::BottomRight, {{1, 0}, {1, 0}}},    {Anchor::Fill, {{0, 0}, {1, 1}}},
+      {Anchor::FillTop, {{0, 1}, {1, 1}}},        {Anchor::FillBottom, {{0, 0}, {1, 0}}},
+      {Anchor::FillLeft, {{0, 0}, {0, 1}}},       {Anchor::FillRight, {{1, 0}, {1, 1}}},
+      {Anchor::FillWidth, {{0, 0.5}, {1, 0.5}}},  {Anchor::FillHeight, {{0.5, 0}, {0.5, 1}}},
   };
   return kAnchors.at(anchor);
 }

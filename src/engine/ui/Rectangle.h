@@ -8,7 +8,8 @@ namespace engine {
 
 /// Where a rectangle hangs in its parent. `FillTop` stretches along the top edge, `FillLeft` along the left
 /// one, `FillWidth` and `FillHeight` through the middle.
-NAMED_ENUM(Anchor, Unchanged, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight, Fill, FillTop, FillBottom, FillLeft, FillRight, FillWidth, FillHeight);
+NAMED_ENUM(Anchor, Unchanged, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight,
+           Fill, FillTop, FillBottom, FillLeft, FillRight, FillWidth, FillHeight);
 
 /// An object's area in the interface, in canvas units, y up. The object's origin is the rectangle's pivot,
 /// and its local position is measured from the parent's pivot like any other; when the parent's area changes,

@@ -43,7 +43,8 @@ float ScrollView::Range() const {
 }
 
 void ScrollView::SetScrolled(float distance) {
-  if (const Ref<Layout> layout = content->Owner().Get<Layout>(); layout && layout->IsEnabled()) layout->Apply();
+  if (const Ref<Layout> layout = content->Owner().Get<Layout>(); layout && layout->IsEnabled())
+    layout->Apply();
   StopMoving();
   MoveBy(glm::clamp(distance, 0.f, Range()) - Scrolled());
 }
@@ -58,7 +59,8 @@ void ScrollView::Animate() {
   const float seconds = Time::UnscaledDelta();
   if (!content || seconds <= 0) return;
   if (finger_) {
-    speed_ = Lerp(speed_, std::exchange(draggedThisFrame_, 0) / seconds, ShareAfter(kSpeedSmoothing, seconds));
+    speed_ =
+        Lerp(speed_, std::exchange(draggedThisFrame_, 0) / seconds, ShareAfter(kSpeedSmoothing, seconds));
   } else {
     Coast(seconds);
   }
@@ -75,7 +77,8 @@ void ScrollView::DragBegan(const PointerEvent& event) {
 void ScrollView::Dragged(const PointerEvent& event) {
   if (!content || finger_ != event.finger) return;
   const Object& view = *content->Owner().Parent();
-  const Vec3 motion = view.ToLocal(Vec3(event.position, 0)) - view.ToLocal(Vec3(event.position - event.delta, 0));
+  const Vec3 motion =
+      view.ToLocal(Vec3(event.position, 0)) - view.ToLocal(Vec3(event.position - event.delta, 0));
   float distance = motion[Axis()] * Direction();
   if (distance * Overshoot() > 0) distance /= 1 + std::abs(Overshoot()) / kSlack;
   draggedThisFrame_ += distance;
@@ -100,7 +103,9 @@ void ScrollView::MoveBy(float distance) {
 
 void ScrollView::Coast(float seconds) {
   // Content that was filled and moved in this frame has not grown yet.
-  if (const Ref<Layout> layout = content->Owner().Get<Layout>(); layout && layout->IsRunning() && Overshoot() != 0) layout->Apply();
+  if (const Ref<Layout> layout = content->Owner().Get<Layout>();
+      layout && layout->IsRunning() && Overshoot() != 0)
+    layout->Apply();
 
   const auto ease = [seconds](float distance, float rate) {
     return std::abs(distance) < kNegligible ? distance : distance * ShareAfter(rate, seconds);

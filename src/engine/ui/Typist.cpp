@@ -53,7 +53,8 @@ void Typist::PaintLayer(const Layer& layer) const {
   const float scale = paragraph_.Scale();
   for (size_t row = 0; row < paragraph_.Lines().size(); ++row) {
     const Paragraph::Line& line = paragraph_.Lines()[row];
-    Vec2 pen(Aligned(Vec2(line.width * scale), block_, text_.align).min.x, block_.max.y - paragraph_.Baseline(row) * scale);
+    Vec2 pen(Aligned(Vec2(line.width * scale), block_, text_.align).min.x,
+             block_.max.y - paragraph_.Baseline(row) * scale);
     for (size_t i = line.begin; i < line.end; ++i) {
       const Paragraph::Letter& letter = paragraph_.Letters()[i];
       PaintLetter(letter, pen + layer.offset, layer);
@@ -78,7 +79,8 @@ void Typist::PaintLetter(const Paragraph::Letter& letter, Vec2 pen, const Layer&
   const std::optional<Color> given = layer.color ? layer.color : letter.color;
   const Color top = given ? given->WithAlpha(given->a * text_.color.a) : text_.color;
   const Rect area{pen + entry.area.min * unitsPerPixel_, pen + entry.area.max * unitsPerPixel_};
-  brush_.Quad({.texture = entry.sheet, .clip = brush_.clip}, area, entry.uv, top, layer.color ? top : top * text_.shade);
+  brush_.Quad({.texture = entry.sheet, .clip = brush_.clip}, area, entry.uv, top,
+              layer.color ? top : top * text_.shade);
 }
 
 }  // namespace engine

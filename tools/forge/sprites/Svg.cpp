@@ -38,7 +38,9 @@ Picture ToPicture(cairo_surface_t* surface) {
       std::memcpy(&word, row + x * sizeof word, sizeof word);
       const float alpha = word >> 24;
       if (alpha == 0) continue;
-      picture.Set(x, y, {(word >> 16 & 0xff) / alpha, (word >> 8 & 0xff) / alpha, (word & 0xff) / alpha, alpha / 255});
+      picture.Set(
+          x, y,
+          {(word >> 16 & 0xff) / alpha, (word >> 8 & 0xff) / alpha, (word & 0xff) / alpha, alpha / 255});
     }
   }
   return picture;
