@@ -18,12 +18,14 @@ out vec4 oColor;
 
 // Below a half, so that thin things do not waste away on their coarser mipmaps.
 const float kCutoff = 0.4;
+// The ground is seen at a grazing angle, where the usual mipmap is a blur.
+const float kSharpen = -0.6;
 const float kPixelSharpness = 9.0;
 
 void main() {
   vec4 paint = vec4(1.0);
 #ifdef TEXTURED
-  paint = texture(uTexture, vUv);
+  paint = texture(uTexture, vUv, kSharpen);
 #endif
 #ifdef CUTOUT
   if (paint.a * vColor.a < kCutoff) discard;

@@ -1,11 +1,16 @@
 #include "engine/Application.h"
 
 #include "engine/EngineComponents.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Errors.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
@@ -25,6 +30,8 @@ Application::RunScope::~RunScope() { detail::EndRun(); }
 Application::Application(const Options& options) : options_(options) {
   Resources::Open(options.resources);
   Random::Seed(options.seed);
+  Device::Open(options.dataDirectory);
+  Audio::Open(options.sound);
   RegisterEngineComponents();
   Screen::SetWindowSize(options.size);
   if (options.window) window_ = std::make_unique<Window>(options);
@@ -66,7 +73,10 @@ void Application::Draw() {
 void Application::RunFrame(float seconds) {
   Time::BeginFrame(seconds);
   Clock::FramePassed(seconds);
+  Input::BeginFrame();
+  Interface::Dispatch();
 
+  Http::Poll();
   while (Time::NextPhysicsStep()) RunPhysicsStep();
 
   Scheduler::SendFrame();
@@ -76,14 +86,18 @@ void Application::RunFrame(float seconds) {
   Scheduler::SendLateFrame();
   Scheduler::ResumeRoutines(Scheduler::Pass::EndOfFrame);
   Scenes::FinishFrame();
+  Interface::Arrange();
+  Audio::Update();
 }
 
 void Application::RunPhysicsStep() {
   Scheduler::SendPhysicsStep();
+  Physics::Step();
   Scheduler::ResumeRoutines(Scheduler::Pass::PhysicsStep);
 }
 
 void Application::SetPaused(bool paused) {
+  Audio::SetPaused(paused);
   for (const Ref<Component>& component : Scenes::FindAll<Component>()) {
     Guarded([&] { component->ApplicationPaused(paused); });
   }

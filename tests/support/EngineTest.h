@@ -19,7 +19,7 @@ class EngineTest : public testing::Test {
   }
   ~EngineTest() override { EXPECT_EQ(engine::Errors::Count(), expectedErrors) << engine::Errors::Last(); }
 
-  /// Adds a file to the resource tree. Its name begins with "Test/" or "Scenes/".
+  /// Adds a file to the resource tree. Its name begins with "Test/", "Scenes/" or "Shaders/".
   void WriteResource(const std::string& file, std::string_view bytes) {
     engine::WriteFile(folder / "resources" / file, bytes);
   }
@@ -47,7 +47,7 @@ class EngineTest : public testing::Test {
     fs::create_directory(tree);
     for (const auto& entry : fs::directory_iterator(engine::ShippedResources())) {
       const fs::path link = tree / entry.path().filename();
-      if (link.filename() == "Scenes") {
+      if (link.filename() == "Scenes" || link.filename() == "Shaders") {
         fs::copy(entry, link, fs::copy_options::recursive);
       } else {
         fs::create_symlink(entry, link);

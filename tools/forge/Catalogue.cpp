@@ -3,11 +3,13 @@
 #include "forge/creatures/CreatureJobs.h"
 #include "forge/frame/Copies.h"
 #include "forge/sound/SoundJobs.h"
+#include "forge/sprites/Sprites.h"
 
 namespace forge {
 
 void AddAllJobs(Plan& plan) {
   // Jobs start in this order, so the slow families come first.
+  AddSpriteJobs(plan);
   AddSoundJobs(plan);
   AddCreatureJobs(plan);
   AddCopyJobs(plan);

@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "forge/Catalogue.h"
 #include "forge/frame/Baker.h"
+#include "forge/studio/SheetCommand.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   try {
     AddBakeCommand(app);
+    forge::AddSheetCommand(app);
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error);

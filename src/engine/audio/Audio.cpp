@@ -26,6 +26,10 @@ std::vector<float> Audio::Listen() {
 
 void Audio::Open(SoundOutput output) { PerRun<Playback>().mixer = Mixer::Open(output); }
 
+void Audio::SetPaused(bool paused) {
+  if (const auto& mixer = PerRun<Playback>().mixer) mixer->SetPaused(paused);
+}
+
 void Audio::Follow(SoundSource& source) {
   auto& sources = PerRun<Playback>().sources;
   if (std::ranges::find(sources, &source, &Ref<SoundSource>::Get) == sources.end()) sources.push_back(source);

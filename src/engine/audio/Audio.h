@@ -22,6 +22,8 @@ class Audio {
 
   static void Open(SoundOutput output);
   static void Update();
+  /// Holds the sound card while no frames run.
+  static void SetPaused(bool paused);
   /// Follows the source until it has ceased to play.
   static void Follow(SoundSource& source);
 };

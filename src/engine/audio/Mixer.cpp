@@ -109,6 +109,10 @@ void Mixer::Mix(std::vector<const Voice*> voices, float frameSeconds) {
   if (output_->loopback) Record(frameSeconds);
 }
 
+void Mixer::SetPaused(bool paused) {
+  if (!output_->loopback) (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(output_->device);
+}
+
 void Mixer::Start(Channel& channel, const Voice& voice) {
   channel.serial = voice.serial;
   channel.sound = voice.sound;

@@ -24,6 +24,7 @@ class Mixer {
   /// Sounds these voices, and no others, for the next frame. When there are too many, the faintest go
   /// unheard.
   void Mix(std::vector<const Voice*> voices, float frameSeconds);
+  void SetPaused(bool paused);
   /// What a loopback device has rendered since the last call.
   std::vector<float> TakeRecording() { return std::exchange(recording_, {}); }
 

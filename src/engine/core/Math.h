@@ -40,6 +40,8 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
+inline Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
 struct Rect {
   Vec2 min, max;
 

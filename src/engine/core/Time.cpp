@@ -9,6 +9,7 @@ namespace {
 
 struct FrameTime {
   float scale = 1;
+  bool held = false;
   float delta = 0;
   float unscaledDelta = 0;
   double now = 0;
@@ -30,12 +31,13 @@ float Time::PhysicsNow() { return static_cast<float>(State().physicsNow); }
 int64_t Time::FrameNumber() { return State().frame; }
 void Time::SetScale(float scale) { State().scale = std::max(scale, 0.f); }
 float Time::Scale() { return State().scale; }
+void Time::SetHeld(bool held) { State().held = held; }
 
 void Time::BeginFrame(float unscaledSeconds) {
   FrameTime& time = State();
   ++time.frame;
   time.unscaledDelta = unscaledSeconds;
-  time.delta = unscaledSeconds * time.scale;
+  time.delta = time.held ? 0 : unscaledSeconds * time.scale;
   time.unscaledNow += time.unscaledDelta;
   time.now += time.delta;
 }

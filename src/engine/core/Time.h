@@ -22,6 +22,8 @@ class Time {
   /// 0 pauses play. A change takes effect with the next frame.
   static void SetScale(float scale);
   static float Scale();
+  /// Stops scaled time whatever the scale, while something outside the game has the screen.
+  static void SetHeld(bool held);
 
  private:
   friend class Application;

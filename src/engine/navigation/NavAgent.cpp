@@ -10,6 +10,10 @@ constexpr float kArrivalDistance = 0.1f;
 constexpr float kLeastOutsideMove = 0.01f;
 /// Swerving sets in and wears off over about this long, which keeps a crowd from trembling.
 constexpr float kSwerveSeconds = 0.15f;
+/// Less than this share of its speed is getting nowhere.
+constexpr float kLeastHeadway = 0.3f;
+constexpr float kPatienceSeconds = 0.5f;
+constexpr float kCalmingSeconds = 2;
 constexpr float kUprightCosine = 0.99999f;
 
 Vec2 Limited(Vec2 v, float most) {
@@ -54,6 +58,7 @@ void NavAgent::Disabled() {
   ResetPath();
   route_.Place(nullptr, {});
   placedAt_.reset();
+  courtesy_ = 1;
   velocity_ = swerve_ = Vec2(0);
 }
 
@@ -83,7 +88,9 @@ void NavAgent::Walk(float seconds, const Crowd& crowd) {
   const Vec2 wanted = destination_ && speed > 0 ? WantedVelocity(seconds, crowd) : Vec2(0);
   velocity_ = Limited(velocity_ + Limited(wanted - velocity_, acceleration * seconds), std::max(speed, 0.f));
   if (velocity_ != Vec2(0)) {
+    const Vec3 from = route_.Position();
     route_.Move(velocity_ * seconds);
+    Reconsider(seconds, Flat(route_.Position() - from));
     PlaceObject();
   }
   Turn(seconds);
@@ -98,13 +105,18 @@ Vec2 NavAgent::WantedVelocity(float seconds, const Crowd& crowd) {
     arrived_ = true;
     return velocity_ = swerve_ = Vec2(0);
   }
-  const Vec2 heading = Flat(waypoint - position) / toWaypoint;
-  const Crowd::Advice advice = crowd.Advise(Presence(), heading, speed);
-  swerve_ = Lerp(swerve_, advice.swerve, Clamp01(seconds / kSwerveSeconds));
+  heading_ = Flat(waypoint - position) / toWaypoint;
+  const Crowd::Advice advice = crowd.Advise(Presence(), heading_, speed);
+  swerve_ = Lerp(swerve_, advice.swerve * courtesy_, Clamp01(seconds / kSwerveSeconds));
   queuing_ = advice.wait;
   if (queuing_) return Vec2(0);
   const float pace = std::min({speed, std::sqrt(acceleration * left), left / seconds});
-  return Limited(heading + swerve_, 1) * pace;
+  return Limited(heading_ + swerve_, 1) * pace;
+}
+
+void NavAgent::Reconsider(float seconds, Vec2 moved) {
+  const bool hindered = glm::dot(moved, heading_) < kLeastHeadway * speed * seconds;
+  courtesy_ = Clamp01(courtesy_ + seconds / (hindered ? -kPatienceSeconds : kCalmingSeconds));
 }
 
 void NavAgent::Turn(float seconds) {

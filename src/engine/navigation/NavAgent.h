@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/navigation/Crowd.h"
 #include "engine/navigation/Route.h"
@@ -43,6 +45,8 @@ class NavAgent final : public Component {
   void Walk(float seconds, const Crowd& crowd);
   /// Comes to a halt at its destination, or behind others who stand there.
   Vec2 WantedVelocity(float seconds, const Crowd& crowd);
+  /// An agent that gets nowhere stops giving way, or two could sidestep each other round a corner for ever.
+  void Reconsider(float seconds, Vec2 moved);
   void Turn(float seconds);
 
   Route route_;
@@ -51,7 +55,10 @@ class NavAgent final : public Component {
   std::optional<Vec3> placedAt_;
   /// On the ground: x and z.
   Vec2 velocity_;
+  Vec2 heading_;
   Vec2 swerve_;
+  /// How much it heeds others, from 0 to 1.
+  float courtesy_ = 1;
   bool arrived_ = false;
   bool queuing_ = false;
 };

@@ -187,6 +187,16 @@ ParticleSystem::Particle ParticleSystem::Launch() const {
   return {outwards * (radius * std::sqrt(Chance())), DirectionWithin(angle)};
 }
 
+Bounds ParticleSystem::WorldBounds() const {
+  const Placement placement = Place();
+  Bounds bounds;
+  for (const Particle& particle : particles_) {
+    for (const QuadCorner& corner : Shape(particle, placement, {kRight, kUp}))
+      bounds.Include(corner.position);
+  }
+  return bounds;
+}
+
 void ParticleSystem::Submit(DrawList& list) const {
   if (Owner().GetAbove<Canvas>()) return;
   const View& view = list.Seen();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Keyframes.h"
 #include "engine/core/NamedEnum.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Renderer.h"
@@ -35,6 +36,8 @@ class ParticleSystem final : public Renderer {
   /// While it emits or has particles.
   bool IsPlaying() const;
 
+  /// Round its own particles as they are now.
+  Bounds WorldBounds() const;
   /// For the canvas: adds this system's own particles.
   void Paint(Overlay& overlay, Rect clip, float alpha) const;
 

@@ -1,12 +1,12 @@
 #include "engine/render/Atmosphere.h"
 
-#include "engine/render/Roster.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/ui/RunningList.h"
 
 namespace engine {
 
 Ref<Atmosphere> Atmosphere::Current() {
-  const std::vector<Atmosphere*>& running = Roster<Atmosphere>::All();
+  const std::vector<Ref<Atmosphere>>& running = RunningList<Atmosphere>::All();
   return running.empty() ? nullptr : running.back();
 }
 
@@ -21,8 +21,8 @@ void Atmosphere::Fields(FieldVisitor& field) {
   field("sky", sky);
 }
 
-void Atmosphere::Enabled() { Roster<Atmosphere>::Join(*this); }
+void Atmosphere::Enabled() { RunningList<Atmosphere>::Add(*this); }
 
-void Atmosphere::Disabled() { Roster<Atmosphere>::Leave(*this); }
+void Atmosphere::Disabled() { RunningList<Atmosphere>::Remove(*this); }
 
 }  // namespace engine

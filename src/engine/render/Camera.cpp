@@ -1,9 +1,9 @@
 #include "engine/render/Camera.h"
 
-#include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
 #include "engine/render/View.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/ui/RunningList.h"
 
 namespace engine {
 
@@ -25,8 +25,8 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
   return {(offCenter + 1.f) * 0.5f * Vec2(Screen::Size()), clip.w};
 }
 
-void Camera::Enabled() { Roster<Camera>::Join(*this); }
+void Camera::Enabled() { RunningList<Camera>::Add(*this); }
 
-void Camera::Disabled() { Roster<Camera>::Leave(*this); }
+void Camera::Disabled() { RunningList<Camera>::Remove(*this); }
 
 }  // namespace engine

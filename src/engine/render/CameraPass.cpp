@@ -7,10 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sky.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RunningList.h"
 
 namespace engine {
 namespace {
@@ -21,8 +21,6 @@ constexpr float kCloseFarPlane = 10;
 constexpr float kCloseDepth = 0.1f;
 constexpr float kSkyRadius = 100;
 constexpr size_t kMostPointLights = 3;
-
-Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
 int FeaturesOf(const Material& material, bool skinned, bool close) {
   const bool perPixel = close && material.gloss > 0 && Screen::Quality() > 0;
@@ -46,7 +44,7 @@ CameraPass::CameraPass(const Camera& camera, Gpu& gpu, QuadBuffer& quads)
       close_{DrawList({camera, kCloseNearPlane, kCloseFarPlane}), 0, kCloseDepth, true},
       world_{DrawList({camera, camera.nearPlane, camera.farPlane}), kCloseDepth, 1},
       sky_{DrawList({camera, 1, 2 * kSkyRadius}), 1, 1} {
-  for (const Renderer* renderer : Roster<Renderer>::All()) {
+  for (const Ref<Renderer>& renderer : RunningList<Renderer>::All()) {
     const int layer = renderer->Owner().Layer();
     if (camera.layers.Has(layer)) renderer->Submit((camera.closeLayers.Has(layer) ? close_ : world_).list);
   }
@@ -133,10 +131,10 @@ void CameraPass::SetDaylight(const Program& program) const {
 
 void CameraPass::SetPointLights(const Program& program, const Bounds& bounds, Vec3 eye) const {
   std::vector<std::pair<float, const Light*>> reaching;
-  for (const Light* light : Roster<Light>::All()) {
+  for (const Ref<Light>& light : RunningList<Light>::All()) {
     const float distance = bounds.DistanceTo(light->Owner().Position());
     if (distance >= light->range || light->intensity <= 0) continue;
-    reaching.emplace_back(light->intensity * (1 - distance / light->range), light);
+    reaching.emplace_back(light->intensity * (1 - distance / light->range), light.Get());
   }
   std::ranges::stable_sort(reaching, std::greater(), [](const auto& entry) { return entry.first; });
 

@@ -7,9 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/CameraPass.h"
-#include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RunningList.h"
 
 namespace engine {
 namespace {
@@ -18,11 +18,11 @@ namespace {
 constexpr int kSamples = 4;
 
 /// In drawing order, without those whose picture would be covered.
-std::vector<Camera*> ShowingCameras() {
-  std::vector<Camera*> cameras = Roster<Camera>::All();
-  std::ranges::stable_sort(cameras, {}, &Camera::depth);
-  const auto base =
-      std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* camera) { return !camera->overlay; });
+std::vector<Ref<Camera>> ShowingCameras() {
+  std::vector<Ref<Camera>> cameras = RunningList<Camera>::All();
+  std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+  const auto base = std::find_if(cameras.rbegin(), cameras.rend(),
+                                 [](const Ref<Camera>& camera) { return !camera->overlay; });
   if (base != cameras.rend()) cameras.erase(cameras.begin(), base.base() - 1);
   return cameras;
 }
@@ -56,7 +56,7 @@ bool Compositor::Effects::Take(const Camera& camera) {
   if (const auto* effect = RunningEffect<GreyscaleEffect>(camera)) grey = Clamp01(effect->Amount);
   if (const auto* effect = RunningEffect<LensDistortionEffect>(camera)) distortion = effect->CubicDistortion;
   if (const auto* effect = RunningEffect<WhiteBalanceEffect>(camera)) {
-    white = {effect->white.r, effect->white.g, effect->white.b};
+    white = Rgb(effect->white);
   }
   return *this != before;
 }
@@ -65,17 +65,17 @@ Graphics::Statistics Compositor::Paint(const Overlay& overlay) {
   gpu_.BeginFrame();
   quads_.Clear();
   const size_t overlayQuads = quads_.Append(overlay.quads_);
-  PaintCameras(overlay.coversAll_ ? std::vector<Camera*>() : ShowingCameras());
+  PaintCameras(overlay.coversAll_ ? std::vector<Ref<Camera>>() : ShowingCameras());
   PaintOverlay(overlay, overlayQuads);
   return gpu_.Counts();
 }
 
-void Compositor::PaintCameras(const std::vector<Camera*>& cameras) {
+void Compositor::PaintCameras(const std::vector<Ref<Camera>>& cameras) {
   // The first `composed` cameras draw into the target and the others straight into the window.
   size_t composed = 0;
   Effects effects;
   std::vector<CameraPass> passes;
-  for (const Camera* camera : cameras) {
+  for (const Ref<Camera>& camera : cameras) {
     passes.emplace_back(*camera, gpu_, quads_);
     if (effects.Take(*camera)) composed = passes.size();
   }

@@ -26,7 +26,7 @@ class Compositor {
     bool operator==(const Effects&) const = default;
   };
 
-  void PaintCameras(const std::vector<Camera*>& cameras);
+  void PaintCameras(const std::vector<Ref<Camera>>& cameras);
   void Compose(unsigned picture, const Effects& effects, size_t quad);
   void PaintOverlay(const Overlay& overlay, size_t firstQuad);
   int Samples() const;

@@ -1,7 +1,7 @@
 #include "engine/render/Light.h"
 
-#include "engine/render/Roster.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/ui/RunningList.h"
 
 namespace engine {
 
@@ -11,8 +11,8 @@ void Light::Fields(FieldVisitor& field) {
   field("range", range);
 }
 
-void Light::Enabled() { Roster<Light>::Join(*this); }
+void Light::Enabled() { RunningList<Light>::Add(*this); }
 
-void Light::Disabled() { Roster<Light>::Leave(*this); }
+void Light::Disabled() { RunningList<Light>::Remove(*this); }
 
 }  // namespace engine

@@ -27,7 +27,7 @@ class Renderer : public Component {
   /// Adds whatever of it the list's view can see.
   virtual void Submit(DrawList& list) const = 0;
 
-  bool onRoster_ = false;
+  bool listedForDrawing_ = false;
 };
 
 }  // namespace engine

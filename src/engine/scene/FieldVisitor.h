@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/FieldList.h"
 #include "engine/core/Keyframes.h"
 #include "engine/core/NamedEnum.h"
 #include "engine/scene/LayerMask.h"
@@ -14,8 +15,9 @@
 
 namespace engine {
 
-/// What a component declares its fields to: `field("beam", beam)`. The one declaration serves loading,
-/// copying and inspection, so state that is not declared starts afresh in a copy.
+/// What a component declares its fields to: `field("beam", beam)`, or `VISIT_FIELDS(field, beam, lamp)`. The
+/// one declaration serves loading, copying and inspection, so state that is not declared starts afresh in a
+/// copy.
 ///
 /// A field is one of the Plain types, a NAMED_ENUM, a Ref to an object or component, an Asset, a struct with
 /// a `Fields` method of its own, or a vector, array or string-keyed map of any of these.

@@ -47,6 +47,11 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const std::string& name) {
   return load;
 }
 
+void Scenes::LoadNow(const std::string& name) {
+  Load(name);
+  AdvanceLoad();
+}
+
 const std::string& Scenes::CurrentName() { return PerRun<State>().name; }
 
 std::vector<Ref<Object>> Scenes::Roots() {

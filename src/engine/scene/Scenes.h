@@ -33,6 +33,8 @@ class Scenes {
   static void Load(const std::string& name);
   /// The same, once the scene is ready and its activation has been allowed.
   static std::shared_ptr<SceneLoad> LoadInBackground(const std::string& name);
+  /// For a program's first scene, outside any frame. Throws when it is missing or malformed.
+  static void LoadNow(const std::string& name);
   static const std::string& CurrentName();
 
   /// Those of the current scene, then the kept ones.

@@ -1,5 +1,7 @@
 #include "engine/ui/GlyphAtlas.h"
 
+#include <utility>
+
 namespace engine {
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Asset<Font>& font, unsigned glyph, const Font::Cut& cut) {

@@ -28,15 +28,15 @@ bool FilterPasses(const Object& object, Vec2 point) {
   return passes;
 }
 
-Ref<Object> HitWithin(Object& object, const Setting& above, Vec2 point) {
-  const std::optional<Setting> setting = above.Enter(object);
-  if (!setting || !setting->clip.Contains(point) || FilterPasses(object, point)) return {};
+Ref<Object> HitWithin(Object& object, const Surroundings& above, Vec2 point) {
+  const std::optional<Surroundings> surroundings = above.Enter(object);
+  if (!surroundings || !surroundings->clip.Contains(point) || FilterPasses(object, point)) return {};
   for (int i = object.ChildCount() - 1; i >= 0; --i) {
     Object& child = *object.ChildList()[i];
     if (!child.IsLive() || IsCanvas(child)) continue;
-    if (Ref<Object> hit = HitWithin(child, *setting, point)) return hit;
+    if (Ref<Object> hit = HitWithin(child, *surroundings, point)) return hit;
   }
-  return setting->takesPresses && TakesPress(object, point) ? &object : nullptr;
+  return surroundings->takesPresses && TakesPress(object, point) ? &object : nullptr;
 }
 
 Rect ScreenAreaOf(const Object& object) {
@@ -55,7 +55,7 @@ std::string Caption(const Object& object) {
 }
 
 void CollectWidgets(Object& object, std::vector<Interface::Widget>& widgets) {
-  if (!Setting::Of(object)) return;
+  if (!Surroundings::Of(object)) return;
   const auto* text = RunningOn<Text>(object);
   const bool isWidget =
       Audience<PointerListener>::On(object).Host() || (text && text->color.a > 0 && !text->text.empty());
@@ -72,7 +72,7 @@ void CollectWidgets(Object& object, std::vector<Interface::Widget>& widgets) {
 Ref<Object> Interface::HitAt(Vec2 screenPoint) {
   const std::vector<Ref<Canvas>> canvases = Canvas::All();
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-    if (Ref<Object> hit = HitWithin((*canvas)->Owner(), Setting(), screenPoint)) return hit;
+    if (Ref<Object> hit = HitWithin((*canvas)->Owner(), Surroundings(), screenPoint)) return hit;
   }
   return {};
 }
@@ -88,10 +88,11 @@ std::vector<Interface::Widget> Interface::Widgets() {
 }
 
 bool Interface::IsVisible(const Object& object) {
-  const std::optional<Setting> setting = Setting::Of(object);
-  if (!setting) return false;
+  const std::optional<Surroundings> surroundings = Surroundings::Of(object);
+  if (!surroundings) return false;
   const Rect area = ScreenAreaOf(object);
-  return IsEmpty(area) ? setting->clip.Contains(area.Center()) : !IsEmpty(Overlap(area, setting->clip));
+  return IsEmpty(area) ? surroundings->clip.Contains(area.Center())
+                       : !IsEmpty(Overlap(area, surroundings->clip));
 }
 
 bool Interface::IsPressable(const Object& object) {

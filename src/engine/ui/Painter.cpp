@@ -18,34 +18,34 @@ constexpr float kBackdropShare = 0.95f;
 }  // namespace
 
 void Painter::Paint(const Canvas& canvas, Overlay& overlay) {
-  Painter(overlay, canvas.ScaleFactor()).PaintBranch(canvas.Owner(), Setting());
+  Painter(overlay, canvas.ScaleFactor()).PaintBranch(canvas.Owner(), Surroundings());
 }
 
-void Painter::PaintBranch(const Object& object, const Setting& above) const {
-  const std::optional<Setting> setting = above.Enter(object);
-  if (!setting) return;
+void Painter::PaintBranch(const Object& object, const Surroundings& above) const {
+  const std::optional<Surroundings> surroundings = above.Enter(object);
+  if (!surroundings) return;
   const auto* button = RunningOn<Button>(object);
   const Painter painter = button ? For(*button) : *this;
-  Guarded([&] { painter.PaintOwn(object, *setting); });
+  Guarded([&] { painter.PaintOwn(object, *surroundings); });
   for (const auto& child : object.ChildList()) {
-    if (child->IsLive() && !IsCanvas(*child)) painter.PaintBranch(*child, *setting);
+    if (child->IsLive() && !IsCanvas(*child)) painter.PaintBranch(*child, *surroundings);
   }
 }
 
-void Painter::PaintOwn(const Object& object, const Setting& setting) const {
+void Painter::PaintOwn(const Object& object, const Surroundings& surroundings) const {
   Placement placement(object.WorldMatrix());
   placement.right *= scale_;
   placement.up *= scale_;
   placement.origin = placement.origin * scale_ + shift_;
-  const Color tint{brightness_, brightness_, brightness_, setting.alpha};
-  const Brush brush{overlay_, placement, setting.clip, tint, highlight_, restingScale_};
+  const Color tint{brightness_, brightness_, brightness_, surroundings.alpha};
+  const Brush brush{overlay_, placement, surroundings.clip, tint, highlight_, restingScale_};
 
   for (const auto& component : object.Components()) {
     if (!component->IsRunning()) continue;
     if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
       graphic->Paint(brush);
     } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
-      particles->Paint(overlay_, setting.clip, setting.alpha);
+      particles->Paint(overlay_, surroundings.clip, surroundings.alpha);
     }
   }
 }

@@ -3,7 +3,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Setting.h"
+#include "engine/ui/Surroundings.h"
 
 namespace engine {
 
@@ -15,8 +15,8 @@ class Painter {
  private:
   Painter(Overlay& overlay, float restingScale) : overlay_(overlay), restingScale_(restingScale) {}
 
-  void PaintBranch(const Object& object, const Setting& above) const;
-  void PaintOwn(const Object& object, const Setting& setting) const;
+  void PaintBranch(const Object& object, const Surroundings& above) const;
+  void PaintOwn(const Object& object, const Surroundings& surroundings) const;
   /// The painter for a button and all below it.
   Painter For(const Button& button) const;
 

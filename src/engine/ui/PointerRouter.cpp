@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Setting.h"
+#include "engine/ui/Surroundings.h"
 
 namespace engine {
 namespace {

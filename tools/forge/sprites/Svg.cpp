@@ -80,7 +80,7 @@ void BleedColor(Picture& picture) {
   const glm::ivec2 last(picture.width - 1, picture.height - 1);
   for (size_t next = 0; next < queue.size(); ++next) {
     const glm::ivec2 from = queue[next];
-    for (const glm::ivec2 step : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
+    for (const glm::ivec2& step : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
       const glm::ivec2 to = glm::clamp(from + step, glm::ivec2(0), last);
       if (colored[to.y * picture.width + to.x]) continue;
       picture.Set(to.x, to.y, picture.At(from.x, from.y).WithAlpha(0));

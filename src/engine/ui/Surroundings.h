@@ -8,11 +8,11 @@
 namespace engine {
 
 /// What the groups and masks from a canvas down to an object impose on it.
-struct Setting {
-  /// That of a live object below a running canvas; nothing when it and all below it cannot be seen.
-  static std::optional<Setting> Of(const Object& object);
-  /// The same for an object whose parent has this setting.
-  std::optional<Setting> Enter(const Object& object) const;
+struct Surroundings {
+  /// Those of a live object below a running canvas; nothing when it and all below it cannot be seen.
+  static std::optional<Surroundings> Of(const Object& object);
+  /// The same for an object whose parent has these surroundings.
+  std::optional<Surroundings> Enter(const Object& object) const;
 
   float alpha = 1;
   bool takesPresses = true;

@@ -1,4 +1,4 @@
-#include "engine/ui/Setting.h"
+#include "engine/ui/Surroundings.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -8,15 +8,15 @@
 
 namespace engine {
 
-std::optional<Setting> Setting::Of(const Object& object) {
-  if (IsCanvas(object)) return Setting().Enter(object);
-  const std::optional<Setting> above = object.Parent() ? Of(*object.Parent()) : std::nullopt;
+std::optional<Surroundings> Surroundings::Of(const Object& object) {
+  if (IsCanvas(object)) return Surroundings().Enter(object);
+  const std::optional<Surroundings> above = object.Parent() ? Of(*object.Parent()) : std::nullopt;
   return above ? above->Enter(object) : std::nullopt;
 }
 
-std::optional<Setting> Setting::Enter(const Object& object) const {
-  if (!object.IsLive() || Placement(object.WorldMatrix()).IsFlat()) return std::nullopt;
-  Setting own = *this;
+std::optional<Surroundings> Surroundings::Enter(const Object& object) const {
+  if (!object.IsLive() || object.LocalScale().x == 0 || object.LocalScale().y == 0) return std::nullopt;
+  Surroundings own = *this;
   if (const auto* group = RunningOn<CanvasGroup>(object)) {
     own.alpha *= Clamp01(group->alpha);
     own.takesPresses = group->takesPresses && (takesPresses || group->independent);

@@ -1,0 +1,4 @@
+#include "app/components/Components.h"
+#include "engine/scene/ComponentTypes.h"
+
+void app::RegisterLobby() {}

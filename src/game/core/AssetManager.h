@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
+
+namespace game {
+
+struct AssetManager {
+  /// A missing resource is logged and comes back empty.
+  template <class T>
+  static engine::Asset<T> LoadAssetsFormResource(const std::string& path) {
+    engine::Asset<T> asset = engine::Resources::Load<T>(path);
+    if (!asset) engine::Log::Error("Assets file path not be found in Resources: " + path);
+    return asset;
+  }
+};
+
+}  // namespace game

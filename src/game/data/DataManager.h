@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Errors.h"
+#include "game/core/MonoSingleton.h"
+#include "game/data/Table.h"
+
+namespace game {
+
+/// Loads the tables under "Datas/".
+class DataManager final : public MonoSingleton<DataManager> {
+ public:
+  /// Throws a ContentError for a missing or malformed table.
+  Table LoadData(const std::string& name) const;
+
+  /// Appends the rows of the table that is named after the record.
+  template <class Record>
+  void CreateData(std::vector<Record>& list) const {
+    for (Record& record : LoadData(engine::TypeName(typeid(Record))).Records<Record>())
+      list.push_back(std::move(record));
+  }
+
+ private:
+  /// It has no state, so it need not outlast its scene.
+  void Created() override {}
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/data/SaveData.h"
+
+namespace game {
+
+/// The save file's layers: JSON, enciphered with the setting "save_key", as Base64. Failures throw.
+struct IOHelper {
+  static void CreateDirectory(const std::filesystem::path& path);
+
+  /// Replaces the file atomically and durably.
+  static void SetData(const std::filesystem::path& fileName, const SaveData& data);
+  /// Empty for an empty file.
+  static std::optional<SaveData> GetData(const std::filesystem::path& fileName);
+
+  static std::string RijndaelEncrypt(std::string_view text, std::string_view key);
+  static std::string RijndaelDecrypt(std::string_view base64, std::string_view key);
+
+  static std::string SerializeObject(const SaveData& data);
+  static SaveData DeserializeObject(std::string_view json);
+};
+
+}  // namespace game

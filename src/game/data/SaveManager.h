@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/data/SaveData.h"
+
+namespace game {
+
+/// Creates the save file at the first launch, and writes it whenever the application pauses, resumes or
+/// quits. A file that cannot be decoded is never lost: a copy is set aside under a new name first.
+class SaveManager final : public engine::Component {
+ public:
+  /// Writes the shared record, keeping the previous good file as "Save.bak". A failure is reported to the
+  /// player and leaves the file as it was.
+  static bool Save();
+  /// The file's record; else the backup's; else a new one.
+  static SaveData Load();
+
+ private:
+  void Created() override;
+  void ApplicationPaused(bool /*paused*/) override { Save(); }
+  void ApplicationQuit() override { Save(); }
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/services/Network.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/Strings.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Settings.h"
+
+namespace game {
+
+bool Network::IsReachable() {
+  for (const char* setting : {"event_server", "deep_link_host", "time_server", "store_page"}) {
+    const std::string& address = engine::Settings::Get(setting);
+    const bool onThisMachine =
+        engine::Contains(address, "127.0.0.1") || engine::Contains(address, "localhost");
+    if (!address.empty() && !onThisMachine) return engine::Device::HasNetwork();
+  }
+  return true;
+}
+
+engine::Http::Reply Network::RequestTime() {
+  const std::string address = AddressOf("time_server", "/cgi-bin/gts/time5a.pr?a=1");
+  if (!address.empty()) return engine::Http::Get(address);
+  const auto now = std::chrono::floor<std::chrono::milliseconds>(engine::Clock::Now());
+  return std::make_shared<engine::HttpReply>(engine::HttpReply{
+      .done = true, .status = 200, .body = fmt::format("0={}", now.time_since_epoch().count())});
+}
+
+std::string Network::AddressOf(const std::string& setting, std::string_view path) {
+  std::string address = engine::Settings::Get(setting);
+  if (address.ends_with('/')) address.pop_back();
+  return address.empty() ? address : address.append(path);
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/net/Http.h"
+
+namespace game {
+
+/// The network as the game sees it. With no address among the settings the game needs none, and is whole
+/// offline.
+struct Network {
+  static bool IsReachable();
+  /// The time page: two characters, then the milliseconds since 1970. Without a "time_server" the device's
+  /// clock answers.
+  static engine::Http::Reply RequestTime();
+  /// A server's address from the settings, followed by `path`; empty when that setting is.
+  static std::string AddressOf(const std::string& setting, std::string_view path);
+};
+
+}  // namespace game

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/CameraEffects.h"
+#include "engine/render/DrawingTest.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+
+using GraphicsTest = DrawingTest;
+using testing::HasSubstr;
+
+Picture RedOverGreen() {
+  Picture picture(16, 16, {0, 1, 0, 1});
+  for (int i = 0; i < 16 * 8; ++i) picture.Set(i % 16, i / 16, {1, 0, 0, 1});
+  return picture;
+}
+
+TEST_F(GraphicsTest, DrawsAModelMirroredUprightAndFromItsFrontOnly) {
+  TestModel model;
+  model.Embed(RedOverGreen());
+  WriteResource("Test/Painted.glb", model.Pack());
+  const Ref<Object> flag = Build("model: Test/Painted");
+  Draw();
+  EXPECT_TRUE(Shows({-1, 0.5}, kRed));
+  EXPECT_TRUE(Shows({-1, -0.5}, kGreen));
+  EXPECT_TRUE(Shows({1, 0.5}, kBlue));
+
+  flag->SetLocalScale({-1, 1, 1});
+  Draw();
+  EXPECT_TRUE(Shows({1, 0.5}, kRed));
+
+  flag->SetLocalScale(1);
+  flag->SetLocalEuler({0, 180, 0});
+  Draw();
+  EXPECT_TRUE(Shows({1, 0.5}, kBlue));
+}
+
+TEST_F(GraphicsTest, BonesBendTheirOwnCopyAndCarryItIntoView) {
+  const Ref<Object> original = Build("{model: Test/Flag, position: [0, -50, 0]}");
+  const Ref<Object> copy = original->Clone();
+  EXPECT_EQ(Draw().drawCalls, 0);
+  copy->Search("Tip")->SetPosition({0, 1, 0});
+  EXPECT_EQ(Draw().drawCalls, 1);
+  EXPECT_TRUE(Shows({-1.95, -2}, kWhite));
+  EXPECT_TRUE(Shows({-1.95, 2.2}, kBlue));
+}
+
+TEST_F(GraphicsTest, DetailFollowsSizeOnScreenAndQuality) {
+  const Ref<Object> flag = Build("{model: Test/Flag, position: [0, 0, 4]}");
+  EXPECT_EQ(Draw().triangles, 2);
+  Screen::SetQuality(0);
+  EXPECT_EQ(Draw().triangles, 1);
+  Screen::SetQuality(Screen::kBestQuality);
+  flag->SetPosition({0, 0, 8});
+  EXPECT_EQ(Draw().triangles, 1);
+  flag->SetLocalScale(2);
+  EXPECT_EQ(Draw().triangles, 2);
+}
+
+TEST_F(GraphicsTest, LightsSurfacesBySunAndLamps) {
+  Build(
+      R"(Atmosphere: {sunDirection: [0, 0, -1], sunColor: "#800000", skyLight: "#000000", groundLight: "#000000"})");
+  Build("MeshRenderer: {mesh: 'Test/Flag#Cloth', material: {lit: true}}");
+  const Ref<Object> lamp = Build(R"({position: [-1, 0, -3], Light: {color: "#00ff00", range: 1000}})");
+  Draw();
+  EXPECT_TRUE(Shows({-1, 0}, {0.5f, 0.95f, 0}));
+  lamp->Get<Light>()->range = 2;
+  Draw();
+  EXPECT_TRUE(Shows({-1, 0}, {0.5f, 0, 0}));
+}
+
+TEST_F(GraphicsTest, FogHidesTheWorldButNotTheSkyOrTheCloseLayers) {
+  WriteResource("Test/Sky.png", Picture(8, 8, kRed).EncodePng());
+  Build(R"(Atmosphere: {fogColor: "#00ff00", fogStart: 0, fogEnd: 7.2, sky: Test/Sky})");
+  Build("model: Test/Flag");
+  // Behind the first flag, and yet drawn over it.
+  Build("{model: Test/Flag, layerBelow: 9, position: [1, 0, 0.5]}");
+  Draw();
+  EXPECT_TRUE(Shows({-1.5, 0}, {0.5f, 1, 0.5f}));
+  EXPECT_TRUE(Shows({-0.5, 0}, kWhite));
+  EXPECT_TRUE(Shows({3, 3}, kRed));
+  EXPECT_TRUE(Shows({3, -1}, kGreen));
+}
+
+TEST_F(GraphicsTest, SpritesBlendByOrderThenDistanceInOneCall) {
+  Build(R"({position: [0, 0, -1], SpriteRenderer: {color: "#ff000080"}})");
+  Build(R"(SpriteRenderer: {color: "#00ff00", size: [8, 2]})");
+  Build(
+      R"({position: [3, 0, 0.1], SpriteRenderer: {color: "#ff0000", order: 1, material: {blending: Additive}}})");
+  EXPECT_EQ(Draw().drawCalls, 1);
+  EXPECT_TRUE(Shows({0, 0}, {0.5f, 0.5f, 0}));
+  EXPECT_TRUE(Shows({3, 0}, {1, 1, 0}));
+}
+
+TEST_F(GraphicsTest, CamerasStackByDepthAndKeepTheirEffectsToThemselves) {
+  camera->layers = LayerMask::Except(10);
+  camera->Owner().Add<GreyscaleEffect>()->Amount = 1;
+  Build(R"({layer: 10, SpriteRenderer: {color: "#ff0000"}})");
+  const Ref<Object> top = Build("{position: [0, 0, -3.6], Camera: {depth: 1, overlay: true, layers: [10]}}");
+  Draw();
+  EXPECT_TRUE(Shows({0, 0}, kRed));
+  EXPECT_TRUE(Shows({3, 0}, {0.11f, 0.11f, 0.11f}));
+  top->Get<Camera>()->overlay = false;
+  Draw();
+  EXPECT_TRUE(Shows({3, 0}, Color::Black()));
+}
+
+TEST_F(GraphicsTest, TheLensPullsTheRimOutwardsAndTheFlashBurnsOut) {
+  Build(R"({position: [5, 3, 0], SpriteRenderer: {color: "#ff0000", size: 0.4}})");
+  camera->Owner().Add<LensDistortionEffect>()->CubicDistortion = -2;
+  Draw();
+  EXPECT_TRUE(Shows({5, 3}, kBlue));
+  EXPECT_TRUE(Shows({5.95, 3.55}, kRed));
+
+  const Ref<WhiteBalanceEffect> flash = camera->Owner().Add<WhiteBalanceEffect>();
+  flash->white = Color::Clear();
+  Draw();
+  EXPECT_TRUE(Shows({0, 0}, kWhite));
+  flash->SetEnabled(false);
+  Draw();
+  EXPECT_TRUE(Shows({0, 0}, kBlue));
+}
+
+TEST_F(GraphicsTest, ALowerResolutionKeepsEverythingInItsPlace) {
+  Build("model: Test/Flag");
+  Screen::SetResolution({640, 360});
+  EXPECT_LT(glm::distance(camera->WorldToScreen({1, 2, 0}), Vec3(370, 280, 3.6f)), 0.01f);
+  EXPECT_LT(camera->WorldToScreen({0, 0, -9}).z, 0);
+  Draw();
+  ASSERT_EQ(picture.width, 1280);
+  EXPECT_TRUE(Shows({-1.9, 0.9}, kWhite));
+  EXPECT_TRUE(Shows({-2.1, 0.9}, kBlue));
+}
+
+TEST_F(GraphicsTest, AnOwnShaderGetsItsUniformsAndABrokenOneIsReportedOnce) {
+  WriteResource("Shaders/Half.frag", R"(
+uniform float edge; uniform vec4 paint; in vec2 vScreen; out vec4 oColor;
+void main() { oColor = paint * step(edge, vScreen.x); })");
+  WriteResource("Shaders/Broken.frag", "void main() { nonsense; }");
+  Build(R"(
+Canvas: {}
+children:
+  - Rectangle: {anchor: Fill}
+    Image: {material: {shader: Half, numbers: {edge: 840}, vectors: {paint: [1, 0, 0, 1]}}})");
+  Build("SpriteRenderer: {material: {shader: Broken}}");
+  RunFrames();
+  Draw();
+  Draw();
+  EXPECT_TRUE(Shows({2.1, 0}, kRed));
+  EXPECT_TRUE(Shows({1.9, 0}, kBlue));
+  EXPECT_TRUE(Shows({0, 0}, kWhite));
+  EXPECT_THAT(Errors::Last(), HasSubstr("Broken.frag"));
+  expectedErrors = 1;
+}
+
+TEST_F(GraphicsTest, ATrailReachesBackAsFarAsItsTime) {
+  const Ref<Object> tracer = Build(R"(
+position: [-5, 0, 0]
+Trail: {time: 0.025, endWidth: 1, startColor: "#ff0000", endColor: "#ff0000", material: {blending: Alpha}})");
+  for (const float x : {-3, -1, 1, 3}) {
+    tracer->SetPosition({x, 0, 0});
+    RunFrames();
+  }
+  Draw();
+  EXPECT_TRUE(Shows({0.1, 0.4}, kRed));
+  EXPECT_TRUE(Shows({-0.1, 0}, kBlue));
+  RunFrames(2);
+  EXPECT_EQ(Draw().triangles, 0);
+}
+
+TEST(TextureTest, OutlivesItsContextAndIsDrawnAgainInTheNext) {
+  const std::shared_ptr<Texture> texture = Texture::Make(Picture(2, 2, {1, 0, 0, 1}));
+  for (const Color color : {Color{0, 1, 0, 1}, Color{1, 1, 0, 1}}) {
+    const TemporaryFolder data;
+    Application application(
+        {.resources = ShippedResources(), .dataDirectory = data.Path(), .size = {32, 32}});
+    Object::Create("Eye")->Add<Camera>();
+    const Ref<SpriteRenderer> sprite = Object::Create("Card")->Add<SpriteRenderer>();
+    sprite->Owner().SetPosition({0, 0, 3});
+    sprite->sprite = texture;
+    EXPECT_EQ(application.TakePicture().At(16, 16), texture->Pixels().At(0, 0));
+    texture->Update(0, 0, Picture(2, 2, color));
+    EXPECT_EQ(application.TakePicture().At(16, 16), color);
+  }
+  EXPECT_THROW(texture->Update(1, 0, Picture(2, 2)), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace engine

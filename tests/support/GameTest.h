@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "drive/Driver.h"
+#include "engine/core/Errors.h"
+#include "game/hub/MediumManager.h"
+#include "game/ui/UIManager.h"
+#include "support/TemporaryFolder.h"
+
+/// The whole game on the shipped content, with a data directory of its own. An error that escapes a callback
+/// fails the test.
+class GameTest : public testing::Test {
+ protected:
+  GameTest() { options.dataDirectory = folder / "data"; }
+  ~GameTest() override { Kill(); }
+
+  /// To the title screen, with the record loaded and repaired: the moment to change `game::Save()`.
+  void Boot() {
+    Kill();
+    driver.emplace(options);
+  }
+
+  /// Boots if need be. The lobby's entry dialogs still follow.
+  void EnterLobby() {
+    if (!driver) Boot();
+    ASSERT_TRUE(driver->UntilScene("MainScene", 5));
+    driver->Step(0.1f);
+  }
+
+  /// Quits in the ordinary way, which saves, and boots again.
+  void Restart() {
+    driver->Application().Quit();
+    Boot();
+  }
+
+  /// Ends the game without saving.
+  void Kill() {
+    if (driver) EXPECT_EQ(engine::Errors::Count(), 0) << engine::Errors::Last();
+    driver.reset();
+  }
+
+  /// Taps, and gives a panel the time to open or close.
+  void Tap(const std::string& target) {
+    driver->Tap(target);
+    driver->Step(0.2f);
+  }
+
+  /// The type of the top panel; empty for an empty stack.
+  std::string Top() const { return driver->Stack().empty() ? "" : driver->Stack().back(); }
+
+  /// The two ways out of a rewarded video that has just begun.
+  void WatchVideo() {
+    ASSERT_TRUE(driver->IsVisible("HouseAds.video"));
+    driver->Step(5.1f);
+  }
+  void CloseVideo() { Tap("HouseAdScreen.close"); }
+
+  TemporaryFolder folder;
+  drive::Driver::Options options;
+  std::optional<drive::Driver> driver;
+};
