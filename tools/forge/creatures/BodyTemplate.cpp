@@ -120,9 +120,12 @@ patch:
                      fmt::arg("bones", BonePatches(creature)));
 }
 
-std::string WeaponTemplate(const Model& model, const std::string& modelPath) {
-  return fmt::format("model: {}\npatch:\n  {}:\n    tag: Weapon\n    {}\n    ColliderTriggle: {{}}\n",
-                     modelPath, model.parts[0].name, Box(ExtentOf(model)));
+std::string WeaponTemplate(const Model& model, bool isShield, const std::string& modelPath) {
+  // A haft leans outwards, or it would hide the head.
+  const Vec3 tilt = isShield ? Vec3(0) : Vec3(12, 52, 0);
+  return fmt::format(
+      "model: {}\nrotation: {}\npatch:\n  {}:\n    tag: Weapon\n    {}\n    ColliderTriggle: {{}}\n",
+      modelPath, Text(tilt), model.parts[0].name, Box(ExtentOf(model)));
 }
 
 }  // namespace forge::creatures

@@ -9,6 +9,6 @@ namespace forge::creatures {
 std::string BodyTemplate(const Creature& creature, const std::string& modelPath);
 
 /// The template of a carried weapon, whose first child has the collider.
-std::string WeaponTemplate(const Model& model, const std::string& modelPath);
+std::string WeaponTemplate(const Model& model, bool isShield, const std::string& modelPath);
 
 }  // namespace forge::creatures

@@ -5,6 +5,7 @@
 #include "forge/creatures/BodyTemplate.h"
 #include "forge/creatures/EffectTextures.h"
 #include "forge/creatures/EnemyTemplates.h"
+#include "forge/creatures/Portraits.h"
 #include "forge/creatures/humanoid/Repertoire.h"
 #include "forge/creatures/kinds/Kinds.h"
 #include "forge/kit/Glb.h"
@@ -41,7 +42,7 @@ Outputs BakeArmoury() {
     const Model model = weapon.make();
     const std::string path = "Enemy/Weapons/" + std::to_string(weapon.id);
     files["Models/" + path + ".glb"] = EncodeGlb(model);
-    files["Prefabs/" + path + ".yaml"] = WeaponTemplate(model, "Models/" + path);
+    files["Prefabs/" + path + ".yaml"] = WeaponTemplate(model, weapon.isShield, "Models/" + path);
   }
   return files;
 }
@@ -72,6 +73,10 @@ void AddCreatureJobs(Plan& plan) {
       {.name = "creature/templates",
        .inputs = {table, "tools/forge/creatures/EnemyTemplates.cpp", "tools/forge/creatures/Armoury.cpp"},
        .bake = [table] { return EnemyTemplates(engine::ReadFile(table)); }});
+  plan.Add({.name = "creature/portraits",
+            .inputs = {"tools/forge/kit", "tools/forge/creatures", "tools/forge/studio", "content/Shaders"},
+            .bake = [resources = plan.resources] { return Portraits(resources); },
+            .kind = Job::Kind::kDraw});
 }
 
 }  // namespace forge

@@ -4,7 +4,7 @@
 
 namespace forge {
 
-/// The enemies' models, clips, weapons, templates and effect textures, and the crow.
+/// The enemies' models, clips, weapons, templates and effect textures, the crow, and the avatars.
 void AddCreatureJobs(Plan& plan);
 
 }  // namespace forge

@@ -63,7 +63,8 @@ const Stance kKneeling{.hips = {0, -0.52f, -0.12f},
                        .footL = {0, 0.04f, -0.42f},
                        .footR = {0, 0.04f, -0.42f},
                        .toesL = 65,
-                       .toesR = 65};
+                       .toesR = 65,
+                       .square = 1};
 const Stance kProne{.hips = {0, -1, 0.35f},
                     .hipsTurn = {88, 0, 0},
                     .head = {-10, 60, 0},
@@ -170,7 +171,8 @@ class Choreographer {
                         .footL = stride.Offset(t),
                         .footR = dragged.Offset(t + 0.5f),
                         .toesL = toes(t),
-                        .toesR = toes(t + 0.5f) * (1 - 0.4f * gait.lameness)};
+                        .toesR = toes(t + 0.5f) * (1 - 0.4f * gait.lameness),
+                        .square = 1};
         },
         Clip::kLoop);
   }

@@ -5,6 +5,8 @@ namespace {
 
 /// Even at ease the knees are bent this much, in leg lengths.
 constexpr float kSag = 0.045f;
+/// How far out and forward the left foot stands; the right is as far back.
+const Vec3 kBrace(0.07f, 0, 0.15f);
 
 void ArrangeTrunk(const Stance& stance, Pose& pose, const Build& build, const Skeleton& skeleton) {
   Vec3 shift = (stance.hips - kUp * kSag) * LegLength(build);
@@ -27,7 +29,11 @@ void ArrangeTrunk(const Stance& stance, Pose& pose, const Build& build, const Sk
 void ArrangeArm(int side, Vec3 hand, Pose& pose, const Build& build) {
   const float length = glm::length(kWrist) * build.armSize, out = Outward(side);
   const Vec3 atEase(0.14f + build.armSpread, -0.88f + build.armSpread * 0.3f, 0.2f);
-  Vec3 target = pose.Position(kUpperArm + side) + (atEase + hand) * Vec3(out, 1, 1) * length;
+  // On its way from one key to the next, a hand swings round the shoulder instead of through it.
+  constexpr float kNearest = 0.7f;
+  hand += atEase;
+  hand.z += std::max(kNearest - glm::length(hand), 0.f) * Ramp(-0.4f, 0, hand.z);
+  Vec3 target = pose.Position(kUpperArm + side) + hand * Vec3(out, 1, 1) * length;
   const float clearance = 1.3f * build.handSize * build.armSize;
   const float grounded = Ramp(4 * clearance, clearance, target.y);
   target.y = std::max(target.y, clearance);
@@ -70,8 +76,9 @@ void Stance::Arrange(Pose& pose, const Build& build, const Skeleton& skeleton) c
   ArrangeArm(kRightSide, handR, pose, build);
   pose.Turn(kHand + kRightSide, {wrist, 0, 0});
   pose.Orient(kHand, engine::Blend(pose.Rotation(kHand), {}, guard));
-  ArrangeLeg(kLeftSide, footL, toesL, limp, pose, build, skeleton);
-  ArrangeLeg(kRightSide, footR, toesR, limp, pose, build, skeleton);
+  const Vec3 brace = kBrace * (1 - std::max(square, limp));
+  ArrangeLeg(kLeftSide, footL + brace, toesL, limp, pose, build, skeleton);
+  ArrangeLeg(kRightSide, footR + brace * Vec3(1, 1, -1), toesR, limp, pose, build, skeleton);
 }
 
 }  // namespace forge::creatures

@@ -26,12 +26,14 @@ struct Stance {
   float guard = 0;
   /// From 0 to 1: lying, with the stoop gone and the knees fallen apart.
   float limp = 0;
+  /// From 0 to 1: the feet are side by side, not braced one before the other.
+  float square = 0;
   /// How much the belly has grown.
   float swell = 0;
 
   auto Members() {
     return std::tie(hips, hipsTurn, back, head, jaw, handL, handR, footL, footR, toesL, toesR, wrist, guard,
-                    limp, swell);
+                    limp, square, swell);
   }
   /// The same on the other side.
   Stance Mirrored() const;

@@ -24,7 +24,8 @@ void AddSpiderLegs(Beast& beast, const Paint& chitin, const Paint& bands, float 
         0.3f);
     beast.trunk.On(top + 1)
         .Add(Chain({{at[1], 0.95f * girth}, {shin, 0.7f * girth}, {at[2], 0.28f}}), chitin)
-        .Stain(Ball(at[1], 1.7f).With(Ball(shin, 1.2f)), bands, 0.2f);
+        .Add(Limb(at[1], 0.6f * girth, at[1] + kUp * 2.4f + out, 0.14f), chitin, 0.2f)
+        .Stain(Ball(at[1], 1.6f).With(Ball(shin, 1.1f)).Ragged(0.5f, 0.6f), bands, 0.2f, 0.85f);
   }
 }
 
@@ -39,6 +40,7 @@ Beast Spider(const Paint& chitin, const Paint& bands, int eyeHex, float girth) {
   beast.mouth = {0, 6, 10};
   beast.trunk.On(0).Add(Egg({0, 7.3f, 2}, {3.7f, 2.7f, 4.3f}), chitin);
   AddSpiderLegs(beast, chitin, bands, girth);
+  Soil(beast.trunk, eyeHex, 0.15f);
   const Paint eyes = Plain(eyeHex).Glowing();
   beast.trunk.On(beast.head)
       .Add(Egg({0, 8.2f, 6.6f}, {2.8f, 2.4f, 2.7f}), chitin, 0.5f)
@@ -49,7 +51,7 @@ Beast Spider(const Paint& chitin, const Paint& bands, int eyeHex, float girth) {
                .Mirrored(),
            eyes);
   beast.trunk.On(beast.jaw)
-      .Add(Limb({1.1f, 7, 8.4f}, 1, {1.5f, 5.6f, 9.6f}, 0.85f).Mirrored(), bands, 0.2f)
+      .Add(Limb({1.1f, 7, 8.4f}, 1, {1.5f, 5.6f, 9.6f}, 0.85f).Mirrored(), chitin, 0.2f)
       .Add(Horn({{1.5f, 5.3f, 9.8f}, 0.6f}, {{1.8f, 3.4f, 10.4f}, 0.45f}, {{0.5f, 2.6f, 9.6f}, 0.16f})
                .Mirrored(),
            Ivory());
@@ -69,7 +71,7 @@ Beast Spider(const Paint& chitin, const Paint& bands, int eyeHex, float girth) {
 }
 
 Creature BlastSpider() {
-  Beast beast = Spider(Mottled(0x54382c, 0x281c1c, 1).Shiny(0.2f), Plain(0xe07820), 0xffd040, 1.05f);
+  Beast beast = Spider(Mottled(0x54382c, 0x281c1c, 1).Shiny(0.2f), Plain(0xc06c24), 0xffd040, 1.05f);
   const Paint embers = Scaly(0xffa028, 0x701408, 2.6f).Glowing(0.85f);
   beast.trunk.Add(Ball({0, 12, -5.5f}, 6), embers, 0.6f);
   Blister(beast.trunk, {0, 12, -5.5f}, {0, 1, 0.3f}, 6, 1.5f, Luminous(0xffc030, 0xfff8b0));
@@ -78,7 +80,7 @@ Creature BlastSpider() {
 
 Creature Widow() {
   const Paint chitin = Mottled(0x4a4c60, 0x1e1e2a, 1.5f).Shiny(0.4f), red = Luminous(0xe01818, 0xff5030);
-  Beast beast = Spider(chitin, Plain(0xc82420), 0xff3020, 0.95f);
+  Beast beast = Spider(chitin, Plain(0xa82420), 0xff3020, 0.95f);
   const Shape hourglass = Spindle({{-3.5f, 2.6f}, {0, 0.4f}, {3.5f, 2.6f}})
                               .Turned(Vec3(60, 0, 0))
                               .Scaled({1, 1, 2})

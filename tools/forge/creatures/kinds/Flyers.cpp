@@ -27,6 +27,7 @@ class Flyer {
   /// The clip lasts a second, and holds this many `beats`, each through twice `degrees`.
   Creature Finish(float scale, int beats, float degrees, Vec3 mouth,
                   std::vector<int> triangles = {1700, 700, 340}, int textureSize = 512) {
+    Soil(body, beats, 0.2f);
     Creature creature{.model = {skeleton_}, .scale = scale, .hitBones = {kBody, kHead, kWing, kLeftWing}};
     Cast(creature.model, {{"body", "", body, 0.15f, std::move(triangles), 1, 1}},
          {.textureSize = textureSize, .levelsBelow = kLevelsBelow, .shadeReach = 1.5f});
@@ -63,10 +64,10 @@ Paint Membrane(int hex, int veinHex) {
 /// Three pairs of legs that dangle from about `root`.
 Shape InsectLegs(Vec3 root, float length, float radius) {
   const auto leg = [&](float z) {
-    const Vec3 knee = root + Vec3(0.5f, -0.15f, z * 0.35f) * length;
+    const Vec3 knee = root + Vec3(0.55f - 0.12f * z, 0.08f * z - 0.1f, z * 0.4f) * length;
     return Chain({{root + kForward * z, radius * 1.2f},
                   {knee, radius},
-                  {knee + Vec3(-0.1f, -0.75f, z * 0.15f - 0.15f) * length, radius * 0.6f}});
+                  {knee + Vec3(-0.25f, -0.65f, z * 0.35f - 0.1f) * length, radius * 0.6f}});
   };
   return leg(1).With(leg(0)).With(leg(-1)).Mirrored();
 }
@@ -106,7 +107,7 @@ Creature Bat() {
 
 Creature Beetle() {
   const Paint chitin = Mottled(0x3c3c50, 0x18181e, 1.5f).Shiny(0.4f),
-              casing = Mottled(0x2c9c88, 0x24407c, 4).Shiny(0.5f).Worn(0.5f, 0xa0e0c0);
+              casing = Scaly(0x2c7468, 0x101c24, 3).Shiny(0.22f).Worn(0.4f, 0x90b898);
   Flyer beetle({0, 1, 5}, {2, 3, 1}, {9, 4.5f, -1});
   beetle.Wings(Flyer::kWing, Egg({10, 4, -2}, {8.5f, 0.3f, 3.1f}, {-35, 18, 8}),
                Membrane(0xe8d0a0, 0x7a5028));
@@ -115,6 +116,7 @@ Creature Beetle() {
            Luminous(0xff6010, 0xffd040, 2).Striped(0x381408, {0, 0.8f, 2}, 0.25f))
       .Add(Egg({0, 1.2f, 2.4f}, {4, 3.2f, 3.2f}), casing, 0.3f)
       .Add(Egg({4.6f, 7, -1.6f}, {3.2f, 1.1f, 6}, {42, -28, -20}).Mirrored(), casing, 0.2f)
+      .Add(Fangs({2.8f, 3, 3}, {5.6f, 5.4f, 5}, 0.8f), Ivory(), 0.3f)
       .Add(InsectLegs({2.2f, -1, 2.4f}, 8, 0.5f), chitin, 0.2f);
   beetle.body.On(Flyer::kHead)
       .Add(Egg({0, 0.4f, 6.2f}, {2.5f, 2, 2.2f}), chitin, 0.3f)
@@ -136,11 +138,11 @@ Creature Mosquito() {
   mosquito.body.On(Flyer::kBody)
       .Add(Egg({0, 1.6f, 0}, {2.6f, 3, 3.3f}), chitin, 0.3f)
       .Add(Horn({{0, 0, -3}, 1.8f}, {{0, -3, -8}, 5.6f}, {{0, -10, -8}, 0.7f}),
-           Luminous(0xc01020, 0xff5040, 2).Striped(0x30141c, {0, 1.9f, 0.9f}, 0.25f), 0.3f)
+           Luminous(0x80101c, 0xe03828, 2).Striped(0x30141c, {0, 1.9f, 0.9f}, 0.25f), 0.3f)
       .Add(InsectLegs({1.4f, -0.5f, 0.8f}, 13, 0.38f), chitin.Striped(0xf0f0e8, {1.5f, 2.6f, 0}, 0.3f), 0.2f);
   mosquito.body.On(Flyer::kHead)
       .Add(Ball({0, 2, 4.4f}, 1.7f), chitin, 0.3f)
-      .Add(Ball({1.3f, 2.5f, 5}, 1.35f).Mirrored(), Scaly(0x90ff40, 0x205010, 0.5f).Glowing(0.8f))
+      .Add(Ball({1.3f, 2.5f, 5}, 1.35f).Mirrored(), Scaly(0xc8d830, 0x283008, 0.5f).Glowing(0.8f))
       .Add(Limb({0, 1.2f, 5.6f}, 0.62f, {0, -3.6f, 14}, 0.18f), chitin.Patched(0x901418, 3, 0.5f), 0.3f)
       .Add(Horn({{0.4f, 3.3f, 5.2f}, 0.25f}, {{1, 6, 6}, 0.3f}, {{3, 7, 8}, 0.2f}).Mirrored(), chitin);
   return mosquito.Finish(1.25f, 10, 20, {0, -3.6f, 14});

@@ -29,7 +29,7 @@ Creature Bruiser() {
   return Figure(kHulk, kAshen)
       .Trousers(Cloth(0x46628c), 8, 5)
       .Belt(0x3a2818)
-      .Shirt(Cloth(0xd8d4c4), Figure::kNoSleeve, 26, 0.36f)
+      .Shirt(Cloth(0xb08828), Figure::kNoSleeve, 26, 0.3f)
       .Hair(0x2a2420, 0.9f)
       .Wound(3, 32.5f, 1.7f)
       .Finish();
@@ -134,7 +134,6 @@ Creature Surgeon() {
   figure.Trousers(Cloth(0x3a9484))
       .Shoes(0xd0d0c8)
       .Shirt(coat, Figure::kRolledSleeve, 21, 0.08f)
-      .Skirt(coat, 15)
       .Tanks(green, 1.9f)
       .Gloves(Plain(0x50b8d8))
       .Hat(Cloth(0x3a9484), 0, 2);

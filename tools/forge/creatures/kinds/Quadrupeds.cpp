@@ -99,7 +99,8 @@ Beast Hunter(const Paint& hide, float bulk) {
   beast.trunk.On(0)
       .Add(Egg({0, 15.6f, 4}, {3.7f * bulk, 4.7f + bulk * 0.5f, 7}), hide)
       .Add(Limb({0, 17, 0}, 2.9f * bulk, {0, 17.2f, -9}, 2.3f * bulk), hide, 1.5f)
-      .Add(Ball({0, 19.6f + bulk * 0.3f, -8}, 0.6f).Repeated({0, 0.2f, 1.5f}, 10), Ivory(), 0.3f);
+      .Add(Ball({0, 17.1f + bulk * 2.2f, -8}, 0.55f).Repeated({0, 0.2f, 1.5f}, 10),
+           Mottled(0xc8b898, 0x6a3830, 1), 0.3f);
   beast.trunk.On(beast.neck[0])
       .Add(Limb({0, 17.5f, 8}, 3.1f * bulk, {0, 20.3f, 13.3f}, 2), hide, 1)
       .Stain(Ball({0, 21, 15.2f}, 2.2f), Gore());

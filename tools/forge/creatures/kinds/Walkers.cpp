@@ -111,7 +111,7 @@ Creature Nurse() {
       .Apron(Cloth(0xe8e8e0), 17)
       .LongHair(0xc8a050)
       .Hat(Cloth(0xf0f0e8), 0, 2.3f)
-      .Wound(-1.5f, 25, 1.5f);
+      .Wound(-2.6f, 15, 1.1f);
   const Vec3 badge = figure.Front(0, 30.5f);
   figure.trunk.Stain(Block(badge, {1.5f, 0.5f, 2}).With(Block(badge, {0.5f, 1.5f, 2})), Plain(0xc81c1c));
   return figure.Finish(0.95f);
