@@ -1,6 +1,7 @@
 #include "forge/Catalogue.h"
 
 #include "forge/campaign/Campaign.h"
+#include "forge/creatures/CreatureJobs.h"
 #include "forge/frame/Copies.h"
 #include "forge/sound/SoundJobs.h"
 #include "forge/sprites/Sprites.h"
@@ -12,6 +13,7 @@ void AddAllJobs(Plan& plan) {
   AddSpriteJobs(plan);
   AddSoundJobs(plan);
   AddCampaignJobs(plan);
+  AddCreatureJobs(plan);
   AddCopyJobs(plan);
 }
 
