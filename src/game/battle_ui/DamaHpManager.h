@@ -4,7 +4,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/core/EventCenter.h"
@@ -64,7 +63,7 @@ class DamaHpManager final : public engine::Component {
 
   engine::Ref<engine::Object> HeadShotImage;
   engine::Ref<engine::CanvasGroup> HeadShotImageHp;
-  engine::Ref<engine::Image> LastHint;
+  engine::Ref<engine::CanvasGroup> LastHint;
 };
 
 }  // namespace game

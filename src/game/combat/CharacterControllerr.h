@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
@@ -112,7 +113,9 @@ class CharacterControllerr final : public engine::Component {
 
   // View
 
-  void BoomShake(float time, float strength, float random);
+  void BoomShake(float seconds, float strength, float random);
+  /// The shake of an explosion, or of one of a chain that are `seconds` apart.
+  void BlastShake(float seconds = 0.5f) { BoomShake(seconds, 0.5f, 1); }
   void FlashEffect();
 
   // What the battle's screens read
@@ -183,6 +186,7 @@ class CharacterControllerr final : public engine::Component {
   void FindParts();
   void PlayIntro();
   void ShowZombiesHP(const engine::RayHit& hit);
+  static void HideZombiesHP();
 
   static inline Ref<CharacterControllerr> instance;
   ModeType Mode = ModeType::Mission;
@@ -207,6 +211,9 @@ class CharacterControllerr final : public engine::Component {
   bool Holds(WeaponType type) const { return weaponType == type; }
   /// The Hero mode's saved rounds for the gun in the hands, the loaded ones included.
   int& HeroStock() const;
+  /// The first gun is free in the Hero mode too.
+  bool DrawsOnStock() const { return Mode == ModeType::Hero && !Holds(WeaponType::Pistol); }
+  void ShowHeroRounds() const;
 
   std::vector<Ref<Object>> weaponList;
   Ref<Object> NowWeapon;
@@ -235,8 +242,9 @@ class CharacterControllerr final : public engine::Component {
   void CanFire();
   void Discharge(Aim aim);
   void SpendRound();
-  bool IsOutOfStock() const;
+  bool IsOutOfStock() const { return DrawsOnStock() && HeroStock() <= 0; }
   void ReloadOrFallBack();
+  void FinishShot();
   void FlashMuzzle();
   Routine waitToCloseLight();
   Routine waitToChangeAni(float seconds, std::string name, bool value);
@@ -249,6 +257,7 @@ class CharacterControllerr final : public engine::Component {
   void SetHitInfo(const engine::RayHit& hit, const std::string& tag, float damage);
   Routine waitToSetDamage(engine::RayHit hit, std::string tag, float damage);
   float FireFactor() const { return IAmFireDouble ? 2 : 1; }
+  float ChestDamage() const { return BodyDamage * DamageData.Chest; }
 
   /// Since the last shot.
   float waitTime = 3;
@@ -285,16 +294,16 @@ class CharacterControllerr final : public engine::Component {
   void Launch(const std::optional<engine::RayHit>& hit);
   void PlaceAtMuzzle(Object& projectile, Vec3 degrees) const;
   void CloneBullet(const std::optional<engine::RayHit>& hit);
-  Ref<Object> TakeTracer(const std::string& key, float seconds);
+  Ref<Object> TakeTracer(const std::string& key);
   Routine waitToSetTrailTime(Ref<engine::Trail> trail, float length, float seconds);
   void ShowImpact(const engine::RayHit& hit);
   void CloneGameobject(const engine::RayHit& hit);
   void CloneFourStarPar(Vec3 Pos);
   void ArmWarhead(Object& warhead) const;
   void CloneRocket(Vec3 pos, bool haveTarget);
-  Routine waitToCloseRokctFar(Ref<Object> rocket, engine::Tween rocketMove);
+  Routine waitToCloseRokctFar(Ref<Object> rocket);
   void CloneLiuDan();
-  Routine LiuDanDown();
+  Routine LiuDanDown(Ref<engine::Body> body);
   void FlameFire();
   Routine waitToCloseFlameCube();
   void CloseFlame();
@@ -311,6 +320,7 @@ class CharacterControllerr final : public engine::Component {
 
   bool IsLastShotPossible() const;
   void SlowCameraMove(const Ref<Object>& tf, Vec3 pos);
+  void ShowKillCamera(bool shown);
   Routine waitToSeeTarget(Ref<Object> tf);
   void LaunchLastBullet(const engine::RayHit& hit);
   void LandLastBullet(Object& tracer, const engine::RayHit& hit);
@@ -324,8 +334,9 @@ class CharacterControllerr final : public engine::Component {
 
   // Hands
 
+  /// Waits for the hands to come to rest, zoomed or not.
   void Settle();
-  void StopSettling();
+  void Occupy(Status task);
   Routine SetIdle();
   Routine SetZoom();
   void SetZoomDeepth(float targetNum, float seconds);
@@ -336,8 +347,11 @@ class CharacterControllerr final : public engine::Component {
   void Refill();
   /// Breaks off a reload.
   void DeadthComplete();
+  bool IsAtRest() const;
   bool AreHandsFree() const;
+  static bool OwnsGun(int id);
   void PutAway();
+  void SetZoomed(bool zoomed);
   Routine OutUseWeapon();
   Routine waitToChangeStatus_Exchange();
   void TakeOut(int id);
@@ -362,12 +376,20 @@ class CharacterControllerr final : public engine::Component {
 
   // Throws
 
-  Routine waitToThrowGrenade(SkillType skillType, Ref<Object> ThrowItem);
-  void CloneGrenadeToThrow(SkillType skillType, const Ref<Object>& NewItem);
-  Routine ToDown(Ref<Object> NewItem);
-  Ref<ParticleSystem> EffectOf(SkillType skillType);
+  Routine waitToThrowGrenade(SkillType skillType);
+  void CloneGrenadeToThrow(SkillType skillType);
+  Routine ToDown(Ref<engine::Body> body);
+  Ref<Object> ThrowItem(SkillType skillType) const;
+  Ref<Object> ThrowItem(SkillType skillType) const;
+  void AbandonThrow();
+  void ShowHeldGun(bool shown) const;
+  Vec3 ThrowDirection() const;
+  /// A whole force on its way from one value to another, after this share of its time.
+  static float FadingForce(float from, float to, float share);
 
   Ref<Object> GrenadeOrigin, SmokeBombOrigin, FireBombOrigin, FlashBombOrigin;
+  /// The copy that is in the hand.
+  Ref<Object> NewItem;
   Ref<ParticleSystem> ColdParticle, FireBombParticle;
 
   // Fort
@@ -375,9 +397,10 @@ class CharacterControllerr final : public engine::Component {
   void SetUpFort();
   void Fall();
   void BeHitObjEffect(float bi, bool add);
+  /// Upright by this many tenths of the fort's health; negative, over.
+  void TiltPieces(float steps);
   Routine waittoFallDown(Ref<Object> piece, float degrees);
   Routine waitToSet();
-  void BeFarHit();
 
   float MaxHp = 0;
   Ref<Object> fort;
@@ -393,13 +416,20 @@ class CharacterControllerr final : public engine::Component {
   /// Within the fort.
   Vec3 DeathFirePoint{-978, 177, 395};
   Ref<engine::GreyscaleEffect> deathEffect;
+  engine::Tween deathEffectTwen;
+
+  // View
+
+  void BeFarHit();
+
   Ref<engine::Image> FarBeHitImage;
-  engine::Tween deathEffectTwen, tweenBoom, flassTween, farHitFade;
+  engine::Tween tweenBoom, flassTween, farHitFade;
 
   // Kills
 
   void SetShotWared(int count, bool isHead, int money);
   void SendCharactorInfo();
+  static std::vector<int> DroppableGuns();
 
   int shotAwared = 0;
   int headCount = 0;

@@ -1,9 +1,18 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Object.h"
 
 namespace game {
+
+/// What the effects that count frames take a frame to last.
+inline constexpr float kCountPerFrame = 0.02f;
+
+/// For those effects: the frames of a pause do not count.
+inline engine::Wait NextPlayedFrame() {
+  return engine::Until([] { return engine::Time::Delta() > 0; });
+}
 
 /// Shows an effect and plays it; one that a model lacks is passed over.
 inline void ShowAndPlay(const engine::Ref<engine::ParticleSystem>& effect) {
