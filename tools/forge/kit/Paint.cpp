@@ -77,7 +77,7 @@ Paint Metal(int hex, float size) {
   const auto scratches = [size](Vec3 p) {
     return 0.35f * Veins(p / size, 0.03f) * Ramp(0.1f, 0.5f, Noise(p * (1.7f / size) + 9.f));
   };
-  return dull.Over(kBare, scratches).Worn(0.7f, kBare).Shiny(0.22f);
+  return dull.Over(kBare, scratches).Worn(0.45f, kBare).Shiny(0.22f);
 }
 
 Paint Fibrous(int hex, int darkHex, Vec3 grain, float size) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "forge/creatures/Creature.h"
+
+namespace forge::creatures {
+
+/// The template of a body without behaviour: the model and its clips, with hit colliders, anchors and a
+/// shadow fitted to it.
+std::string BodyTemplate(const Creature& creature, const std::string& modelPath);
+
+/// The template of a carried weapon, whose first child has the collider.
+std::string WeaponTemplate(const Model& model, bool isShield, const std::string& modelPath);
+
+}  // namespace forge::creatures
