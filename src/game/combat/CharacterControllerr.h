@@ -380,7 +380,6 @@ class CharacterControllerr final : public engine::Component {
   void CloneGrenadeToThrow(SkillType skillType);
   Routine ToDown(Ref<engine::Body> body);
   Ref<Object> ThrowItem(SkillType skillType) const;
-  Ref<Object> ThrowItem(SkillType skillType) const;
   void AbandonThrow();
   void ShowHeldGun(bool shown) const;
   Vec3 ThrowDirection() const;
