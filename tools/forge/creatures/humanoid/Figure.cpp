@@ -1,7 +1,5 @@
 #include "forge/creatures/humanoid/Figure.h"
 
-#include "forge/kit/Casting.h"
-
 namespace forge::creatures {
 namespace {
 
@@ -60,7 +58,7 @@ Creature Figure::Finish(float size, float detail) {
         {"head", "body", head, 0.11f, budget(640, 220, 90), 1.9f, 0.45f},
         arm("Leg_L", kLeftSide),
         arm("Leg_R", kRightSide)},
-       {.levelsBelow = kLevelsBelow, .shadeReach = 1.8f});
+       kBodyCasting);
 
   std::vector<Part>& parts = creature.model.parts;
   Move(parts[0], [&](Vec3 p) { return build.FromTrunk(p); });
