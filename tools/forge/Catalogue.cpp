@@ -1,5 +1,6 @@
 #include "forge/Catalogue.h"
 
+#include "forge/campaign/Campaign.h"
 #include "forge/creatures/CreatureJobs.h"
 #include "forge/frame/Copies.h"
 #include "forge/sound/SoundJobs.h"
@@ -11,6 +12,7 @@ void AddAllJobs(Plan& plan) {
   // Jobs start in this order, so the slow families come first.
   AddSpriteJobs(plan);
   AddSoundJobs(plan);
+  AddCampaignJobs(plan);
   AddCreatureJobs(plan);
   AddCopyJobs(plan);
 }

@@ -1,5 +1,6 @@
 #include "forge/studio/Studio.h"
 
+#include "app/Game.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Errors.h"
 #include "engine/particles/ParticleSystem.h"
@@ -33,6 +34,7 @@ Studio::Studio(const std::filesystem::path& resources, glm::ivec2 size, int supe
                     .dataDirectory = std::filesystem::temp_directory_path(),
                     .size = size * supersampling}),
       camera_(Object::Create("Studio")->Add<Camera>()) {
+  app::RegisterGameComponents();
   camera_->depth = kAboveAllCameras;
   camera_->Owner().KeepAcrossScenes();
 }
