@@ -48,7 +48,8 @@ const Stance kRoaring{.hips = {0, -0.05f, 0.05f},
                       .back = {-28, 0, 0},
                       .head = {-22, 0, 0},
                       .jaw = 24,
-                      .handL = {0.42f, 0.5f, 0.05f}, .handR = {0.42f, 0.5f, 0.05f}};
+                      .handL = {0.42f, 0.5f, 0.05f},
+                      .handR = {0.42f, 0.5f, 0.05f}};
 const Stance kArmsAloft{.back = {-26, 0, 0},
                         .head = {-20, 0, 0},
                         .jaw = 18,
