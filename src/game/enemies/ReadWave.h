@@ -17,6 +17,8 @@ class ReadWave final : public engine::Component {
   /// The range of an enemy's `AniScale`.
   static constexpr float coefficientMIn = 0.9f;
   static constexpr float coefficientMax = 1.1f;
+  /// How far an enemy's blast or healing reaches.
+  static constexpr float kBurstRadius = 60;
   /// Empty outside a battle.
   static inline engine::Ref<ReadWave> _readWave;
 
@@ -57,7 +59,6 @@ class ReadWave final : public engine::Component {
   void Created() override;
   void PhysicsStep() override;
 
-  void BuildInto(Enemies& wave, int id);
   engine::Ref<ZombiesBasic> InatanceEnemyObj(int id);
   engine::Ref<engine::Object> DrawHatchPoint() const;
   engine::Routine InsatnceWave();

@@ -31,6 +31,9 @@ enum class AniSpeedType { Sleep, MinusSpeed, One };
 
 using GameEnum::ZombieState;
 
+/// Plays or stops an effect that not every body has.
+void PlayEffect(const engine::Ref<engine::ParticleSystem>& effect, bool play = true);
+
 /// An enemy. One body serves many lives: it is built, released, born, ticked, killed and pooled again.
 /// Whatever a life has pending is a routine of this component or a tween of its object, so it ends with it.
 class ZombiesBasic : public engine::Component {
@@ -62,6 +65,8 @@ class ZombiesBasic : public engine::Component {
   bool GetIsDie(float damage) const;
   /// Dead, or marked to die at the next tick.
   bool IsDoomed() const;
+  void MarkDead();
+  bool IsBoss() const { return heroesData.Boos_Critters == GameEnum::Boos_Critters::Boss; }
   /// Broadcasts ShowZombiesHp(Ref<ZombiesBasic>, Vec3, float); the handle is empty unless `isUseFalse`.
   void ShowHp(float dir, bool isUseFalse);
 
@@ -77,6 +82,7 @@ class ZombiesBasic : public engine::Component {
   void AniCut();
   /// Back to the pool.
   void ModeRecycleDataRecycle();
+  void RecycleAfter(float seconds);
   /// After scaled seconds, unless this life has ended by then.
   void After(float seconds, std::function<void()> action);
 
@@ -207,13 +213,17 @@ class ZombiesBasic : public engine::Component {
   // The state switch
   virtual void StartState();
   virtual void StartAttack();
-  /// Requests the clip; once it plays, the state counts as begun.
+  /// The clip state for Idel, Walk or Run.
+  virtual AnimatorType ClipFor(ZombieState state) const;
+  /// Requests the clip state, which begins the logical one.
   void StartClip(AnimatorType clip);
   void HoldPosition();
   float GaitSpeed() const;
 
   // Stun and slow
   void Hinder(GameEnum::AniSpeedType aniSpeedType, float SpeedTime);
+  /// One tick of either.
+  virtual void ServeHindrance();
   void Sleep();
   void MinusSpeed();
 
@@ -222,17 +232,17 @@ class ZombiesBasic : public engine::Component {
   void ShowDmageText(float damage, bool isdie, engine::Vec3 point);
   void PlayDoubleAwaredEffects();
   virtual void DieDispose();
-  /// Does nothing the second time.
+  /// Takes it out of the fight, and tells the player and the director. Does nothing the second time.
   void ReportKill();
   void RecallProjectile();
 
+  /// A point up to `spread` of its parent's units from the marker, along each positive axis.
+  engine::Vec3 Scattered(const engine::Object& marker, int spread) const;
   bool Is(DBEnemy kind) const { return EnemyId == static_cast<int>(kind); }
   bool HasAbilityPending(SpecialEnemy ability) const;
 
   /// From its birth until it is pooled.
   bool isBorn = false;
-  /// The agent's speed at its birth.
-  float MoveOrWalkspeed = 0;
 
  private:
   void Enabled() override;
@@ -240,9 +250,10 @@ class ZombiesBasic : public engine::Component {
 
   engine::Routine Hatch(engine::Vec3 place, bool isHeralded);
   void SummonPlot();
+  void EndEntrance(AnimatorType clip);
   void StartWaiting();
   void StartCure();
-  void EndHindrance();
+  engine::Routine EndHindrance(float seconds);
 
   void BreakArm(const engine::Ref<engine::SkinnedMeshRenderer>& arm, AnimatorType blow,
                 const std::string& tag);
