@@ -31,10 +31,10 @@ Application::Application(const Options& options) : options_(options) {
   Resources::Open(options.resources);
   Random::Seed(options.seed);
   Device::Open(options.dataDirectory);
-  Audio::Open(options.sound);
   RegisterEngineComponents();
   Screen::SetWindowSize(options.size);
   if (options.window) window_ = std::make_unique<Window>(options);
+  Audio::Open(options.sound);
 }
 
 Application::~Application() {

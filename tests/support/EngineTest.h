@@ -8,6 +8,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Template.h"
+#include "support/ResourceMirror.h"
 #include "support/TemporaryFolder.h"
 
 /// A running engine with an empty scene and no window. Its resource tree is the shipped one plus whatever the
@@ -15,8 +16,9 @@
 class EngineTest : public testing::Test {
  protected:
   explicit EngineTest(engine::SoundOutput sound = engine::SoundOutput::Silent)
-      : application({.resources = LinkShippedResources(), .dataDirectory = folder / "data", .sound = sound}) {
-  }
+      : application({.resources = MirrorShippedResources(folder / "resources", {"Scenes", "Shaders"}),
+                     .dataDirectory = folder / "data",
+                     .sound = sound}) {}
   ~EngineTest() override { EXPECT_EQ(engine::Errors::Count(), expectedErrors) << engine::Errors::Last(); }
 
   /// Adds a file to the resource tree. Its name begins with "Test/", "Scenes/" or "Shaders/".
@@ -41,20 +43,5 @@ class EngineTest : public testing::Test {
   int expectedErrors = 0;
 
  private:
-  std::filesystem::path LinkShippedResources() const {
-    namespace fs = std::filesystem;
-    const fs::path tree = folder / "resources";
-    fs::create_directory(tree);
-    for (const auto& entry : fs::directory_iterator(engine::ShippedResources())) {
-      const fs::path link = tree / entry.path().filename();
-      if (link.filename() == "Scenes" || link.filename() == "Shaders") {
-        fs::copy(entry, link, fs::copy_options::recursive);
-      } else {
-        fs::create_symlink(entry, link);
-      }
-    }
-    return tree;
-  }
-
   int built_ = 0;
 };

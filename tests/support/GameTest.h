@@ -23,11 +23,17 @@ class GameTest : public testing::Test {
     driver.emplace(options);
   }
 
-  /// Boots if need be. The lobby's entry dialogs still follow.
+  /// Boots if need be, and waits for the lobby's cover to lift. Beyond stage 3 the entry dialogs follow,
+  /// unless `SkipEntryDialogs` was called.
   void EnterLobby() {
     if (!driver) Boot();
     ASSERT_TRUE(driver->UntilScene("MainScene", 5));
-    driver->Step(0.1f);
+    driver->Step(1.1f);
+  }
+
+  void SkipEntryDialogs() {
+    game::Hub().OpenFirstPanel.fill(true);
+    game::Save().needToShowMark = false;
   }
 
   /// Quits in the ordinary way, which saves, and boots again.

@@ -1,4 +1,9 @@
 #include "app/components/Components.h"
 #include "engine/scene/ComponentTypes.h"
+#include "game/lobby/UIMainContentPanel.h"
+#include "game/lobby/UIMainPanel.h"
 
-void app::RegisterLobby() {}
+void app::RegisterLobby() {
+  using namespace game;
+  engine::ComponentTypes::Register<UIMainPanel, UIMainContentPanel>();
+}

@@ -116,6 +116,12 @@ struct SaveData {
   std::vector<int> NewNewWeapon;
   std::vector<int> GunsKillNumList;
 
+  /// Unlocked, levelled or held as cards.
+  bool HasGun(int id) const {
+    return PlayerWeaponList.at(id - 1) != 0 || WeaponLevelList.at(id - 1) != 0 ||
+           WeaponCardNumList.at(id - 1) != 0;
+  }
+
   // Skills
   /// The skill in each of the three battle slots; 0 for none.
   std::vector<int> SkillPool;

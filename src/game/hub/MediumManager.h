@@ -104,8 +104,10 @@ class MediumManager final : public MonoSingleton<MediumManager> {
   int BoxNumLevel = 0;
   engine::Ref<game::BoxPoolItem> BoxPoolItem;
   bool isOpenBoxPanel = false;
-  /// The entry dialogs and the badges that were already seen in this run.
+  /// How far the lobby's entry dialogs have come in this run.
+  enum EntryStep { kGiftPassed, kSignInClosed, kWheelClosed };
   std::array<bool, 3> OpenFirstPanel{};
+  /// The stage page's badges that were already seen in this run.
   std::array<bool, 4> RedPoint{};
   bool needShowStageReward = false;
   bool NeedShowAd = true;

@@ -14,4 +14,9 @@ inline constexpr int kMoneyKind = 1;
 inline constexpr int kGoldKind = 2;
 inline constexpr int kStaminaKind = 3;
 
+/// How long the free rewards take to come back.
+inline constexpr int kFreeMoneySeconds = 7200;
+inline constexpr int kDailyBoxSeconds = 43200;
+inline constexpr int kFreeSpinHours = 12;
+
 }  // namespace game

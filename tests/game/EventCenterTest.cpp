@@ -1,0 +1,87 @@
+#include "game/core/EventCenter.h"
+
+#include <gmock/gmock.h>
+
+#include "game/core/Singleton.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using Event = EventTypeEnum;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Ear {
+  void Hear(int amount) { heard += name + std::to_string(amount); }
+  void HearFloat(float) {}
+  void HearText(const std::string& text) { heard += text; }
+  void HearAndLeave(int amount) {
+    EventCenter::RemoveListener(Event::ShowNowBullet, {this, &Ear::HearAndLeave});
+    Hear(amount);
+  }
+
+  std::string name;
+  std::string& heard;
+};
+
+class EventCenterTest : public EngineTest {
+ protected:
+  std::string Broadcast(int amount) {
+    EventCenter::Broadcast(Event::ShowNowBullet, amount);
+    return std::exchange(heard, {});
+  }
+
+  std::string heard;
+  Ear a{"a", heard}, b{"b", heard};
+};
+
+TEST_F(EventCenterTest, ListenersRunInOrderAndLeaveByTheirLastEntry) {
+  EXPECT_EQ(Broadcast(0), "");
+  for (Ear* ear : {&a, &b, &a}) EventCenter::AddListener(Event::ShowNowBullet, {ear, &Ear::Hear});
+  EXPECT_EQ(Broadcast(1), "a1b1a1");
+  EventCenter::RemoveListener(Event::ShowNowBullet, {&a, &Ear::Hear});
+  EventCenter::RemoveListener(Event::ShowNowBullet, {&b, &Ear::HearAndLeave});
+  EXPECT_EQ(Broadcast(2), "a2b2");
+}
+
+TEST_F(EventCenterTest, ABroadcastKeepsTheListItBeganWith) {
+  EventCenter::AddListener(Event::ShowNowBullet, {&a, &Ear::HearAndLeave});
+  {
+    Subscriptions events;
+    events.Listen(Event::ShowNowBullet, {&b, &Ear::Hear});
+    events.Listen(Event::ShowNowBulletString, {&b, &Ear::HearText});
+    EventCenter::Broadcast(Event::ShowNowBulletString, "∞");
+    EXPECT_EQ(Broadcast(1), "∞a1b1");
+    EXPECT_EQ(Broadcast(2), "b2");
+  }
+  EXPECT_THAT(([&] {
+                EventCenter::RemoveListener(Event::ShowNowBullet, {&b, &Ear::Hear});
+              }),
+              ThrowsMessage<std::logic_error>(HasSubstr("没有事件码ShowNowBullet")));
+}
+
+TEST_F(EventCenterTest, MismatchedArgumentsAreRefused) {
+  EventCenter::AddListener(Event::ShowNowBullet, {&a, &Ear::Hear});
+  EXPECT_THROW(EventCenter::AddListener(Event::ShowNowBullet, {&b, &Ear::HearFloat}), std::logic_error);
+  EXPECT_THROW(EventCenter::RemoveListener(Event::ShowNowBullet, {&a, &Ear::HearFloat}), std::logic_error);
+  EXPECT_THROW(EventCenter::Broadcast(Event::ShowNowBullet, 1.f), std::logic_error);
+  EXPECT_EQ(Broadcast(3), "a3");
+}
+
+class Counter : public Singleton<Counter> {
+ public:
+  int count = 0;
+
+ private:
+  friend class Singleton<Counter>;
+  Counter() {}
+};
+
+TEST_F(EventCenterTest, APlainSingletonIsMadeOnce) {
+  ++Counter::Instance().count;
+  EXPECT_EQ(Counter::Instance().count, 1);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,166 @@
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <climits>
+#include <csignal>
+
+#include "engine/core/Files.h"
+#include "game/data/IOHelper.h"
+#include "game/data/SaveManager.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SaveTest : public GameTest {
+ protected:
+  fs::path File(const std::string& name = "Save") const { return options.dataDirectory / "Data" / name; }
+
+  /// Goes through the openssl program, so that the format is checked by something other than our own code.
+  std::string Openssl(const char* direction, std::string_view input) const {
+    constexpr char kKeyInHex[] = "7062776e716864746b726d76637a67736a6661656c6f75697962746e77716872";
+    engine::WriteFile(folder / "in", input);
+    const std::string command =
+        fmt::format("cd {} && openssl enc {} -aes-256-ecb -a -A -K {} -in in -out out",
+                    folder.Path().string(), direction, kKeyInHex);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return engine::ReadFile(folder / "out");
+  }
+
+  void BootFrom(std::string_view json) {
+    engine::WriteFile(File(), Openssl("-e", json));
+    Boot();
+  }
+};
+
+TEST_F(SaveTest, AFirstLaunchWritesTheDefaultRecordInTheFilesFormat) {
+  Boot();
+  const std::string json = Openssl("-d", engine::ReadFile(File()));
+  EXPECT_THAT(
+      json,
+      testing::StartsWith(
+          R"({"BGMMute":false,"AudioMute":false,"ShockOff":false,"BgmVolume":1.0,"EffectVolume":1.0,"wave":1,"mainWeaponID":2,"subWeaponID":1,"Mouselimit":0.3,"PlayerMoney":0,"PlayerWeaponList":[],)"));
+  EXPECT_THAT(json, HasSubstr(R"("LastSignInTime":"2000-01-01T00:00:00",)"));
+  EXPECT_THAT(json, HasSubstr(R"("PlayerAvatar":0,"playerProp":null,"BoxList":[],)"));
+  EXPECT_THAT(
+      json,
+      testing::EndsWith(
+          R"("NowMissionTarget":null,"FullTiLiTime":"0001-01-01T00:00:00","Player_TiLi":0,"LastGetTimeMoney":"0001-01-01T00:00:00","LastGetTimeCoins":"0001-01-01T00:00:00"})"));
+
+  EXPECT_THAT(Save().SkillPool, ElementsAre(7, 9, 0));
+  EXPECT_THAT(Save().SkillCardNumList, ElementsAre(0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0));
+  EXPECT_THAT(Save().PlayerName, testing::MatchesRegex("PLAYER [A-Y]{2}[0-8]{3}"));
+  EXPECT_EQ(Save().LastGetTimeMoney.Year(), 2030);
+  EXPECT_EQ(Save().WaveDiffNormal, 1);
+}
+
+TEST_F(SaveTest, ARecordSurvivesARestartInAnyTimeZone) {
+  setenv("TZ", "EAST-5:30", 1);
+  tzset();
+  Boot();
+  Save().playerProp.Bullet = 0.04f + 0.04f + 0.04f + 0.04f + 0.04f;
+  Save().PlayerName = "\"Zoë\"";
+  Save().LastSignInTime = DateTime::Now().AddSeconds(0.25);
+  const std::string before = IOHelper::SerializeObject(Save());
+  EXPECT_THAT(before, HasSubstr(R"("LastSignInTime":"2030-01-01T12:00:00.266667+05:30")"));
+  EXPECT_THAT(before, HasSubstr(R"("Bullet":0.199999988,"SkillCd":0.0,)"));
+  Restart();
+  EXPECT_EQ(IOHelper::SerializeObject(Save()), before);
+
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  Restart();
+  EXPECT_EQ(Save().LastSignInTime.ToString(), "2030-01-01T06:30:00.266667+00:00");
+}
+
+TEST_F(SaveTest, TheRepairPadsListsAndBringsIndexesIntoRange) {
+  BootFrom(
+      R"({"Future":1,"wave":9999,"mainWeaponID":-4,"PlayerLevel":500,"PlayerAvatar":12,"PlayerMoney":1e30,
+    "FightPower":-7,"WeaponLevelList":[12,10,-1],"SkillPool":[99],"BoxList":[9,2],"BoxReduceTime":[5],
+    "GunsKillNumList":[3],"HeroSkills":[{"ID":40,"Num":2}],"HeroGuns":[{"Bullet":8}],"EquipSaveDatas":[{"ID":11}],
+    "PropLevel":null,"AddWeaponPowerLevel":[51]})");
+  const SaveData& save = Save();
+  EXPECT_THAT((std::vector{save.wave, save.mainWeaponID, save.PlayerLevel, save.PlayerAvatar,
+                           save.PlayerMoney, save.FightPower}),
+              ElementsAre(496, 1, 101, 11, INT_MAX, -7));
+  EXPECT_THAT((std::vector{save.WeaponLevelList[0], save.WeaponLevelList[2], save.AddWeaponPowerLevel[0],
+                           save.GunsKillNumList[0], save.HeroSkills[0].ID, save.HeroSkills[7].ID,
+                           save.HeroGuns[0].Bullet, save.HeroGuns[26].v1}),
+              ElementsAre(10, 0, 50, 3, 11, 11, 8, 27));
+  EXPECT_THAT(save.SkillPool, ElementsAre(11, 9, 0));
+  EXPECT_THAT(save.BoxList, ElementsAre(3, 2, 0));
+  EXPECT_THAT(save.BoxReduceTime, ElementsAre(5, 0, 0, 0));
+  EXPECT_THAT((std::vector{save.GunsKillNumList.size(), save.EquipSaveDatas.size(), save.PropLevel.size(),
+                           save.HeroSNumList.size()}),
+              ElementsAre(27, 44, 5, 495));
+  EnterLobby();
+}
+
+TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheBackupTakesOver) {
+  Boot();
+  Save().PlayerMoney = 77;
+  Restart();
+  Restart();
+  const std::string good = engine::ReadFile(File());
+  std::string flipped = good;
+  flipped[100] = flipped[100] == 'A' ? 'B' : 'A';
+  const std::string damaged[] = {"",
+                                 good.substr(0, good.size() / 2),
+                                 good.substr(0, 64),
+                                 flipped,
+                                 "not base64!",
+                                 Openssl("-e", R"({"wave":"three"})"),
+                                 Openssl("-e", "[1]"),
+                                 Openssl("-e", R"({"LastSignInTime":"2030-13-01T00:00:00"})")};
+  int number = 0;
+  for (const std::string& bytes : damaged) {
+    Kill();
+    fs::remove(File());
+    engine::WriteFile(File(), bytes);
+    Boot();
+    EXPECT_EQ(Save().PlayerMoney, 77);
+    ASSERT_TRUE(SaveManager::Save());
+    EXPECT_EQ(engine::ReadFile(File("Save.damaged-" + std::to_string(++number))), bytes);
+    EXPECT_EQ(IOHelper::GetData(File("Save.bak"))->PlayerMoney, 77);
+  }
+
+  Kill();
+  for (const char* name : {"Save", "Save.bak"}) engine::WriteFile(File(name), "gone");
+  Boot();
+  EXPECT_EQ(Save().PlayerMoney, 0);
+  EXPECT_TRUE(fs::exists(File("Save.bak.damaged-1")));
+}
+
+TEST_F(SaveTest, AFullDiskIsReportedAndLeavesTheOldSave) {
+  Boot();
+  Save().PlayerMoney = 5;
+  driver->Application().SetPaused(true);
+  Save().PlayerMoney = 6;
+
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{1000, usual.rlim_max};
+  testing::internal::CaptureStderr();
+  setrlimit(RLIMIT_FSIZE, &full);
+  const bool saved = SaveManager::Save();
+  setrlimit(RLIMIT_FSIZE, &usual);
+
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("could not be saved"));
+  EXPECT_FALSE(saved);
+  Boot();
+  EXPECT_EQ(Save().PlayerMoney, 5);
+}
+
+TEST_F(SaveTest, AKeyOfTheWrongLengthStopsTheStartWithoutBeingShown) {
+  engine::WriteFile(options.settings = folder / "settings.yaml", "save_key: hunter2");
+  EXPECT_THAT([this] { Boot(); }, testing::ThrowsMessage<engine::FatalError>(
+                                      AllOf(HasSubstr("save_key"), Not(HasSubstr("hunter2")))));
+}
+
+}  // namespace
+}  // namespace game
