@@ -2,6 +2,7 @@
 
 #include "forge/campaign/Campaign.h"
 #include "forge/creatures/CreatureJobs.h"
+#include "forge/fields/FieldJobs.h"
 #include "forge/frame/Copies.h"
 #include "forge/sound/SoundJobs.h"
 #include "forge/sprites/Sprites.h"
@@ -10,6 +11,7 @@ namespace forge {
 
 void AddAllJobs(Plan& plan) {
   // Jobs start in this order, so the slow families come first.
+  AddFieldJobs(plan);
   AddSpriteJobs(plan);
   AddSoundJobs(plan);
   AddCampaignJobs(plan);
