@@ -2,6 +2,7 @@
 
 #include "forge/campaign/Campaign.h"
 #include "forge/creatures/CreatureJobs.h"
+#include "forge/fields/FieldJobs.h"
 #include "forge/frame/Copies.h"
 #include "forge/guns/GunJobs.h"
 #include "forge/sound/SoundJobs.h"
@@ -11,6 +12,7 @@ namespace forge {
 
 void AddAllJobs(Plan& plan) {
   // Jobs start in this order, so the slow families come first.
+  AddFieldJobs(plan);
   AddGunJobs(plan);
   AddSpriteJobs(plan);
   AddSoundJobs(plan);
