@@ -61,6 +61,10 @@ void HeroMananger::SetLongPoint(const Place& point, bool isuse) {
   AllocationAttackPoint(point, AttackType::Long);
 }
 
+Place HeroMananger::NextSlot(AttackType attackType) {
+  return attackType == AttackType::Near ? LoadActionPoint() : LoadLongActionPoint();
+}
+
 bool HeroMananger::IsHeld(const Place& point, AttackType attackType) const {
   return attackType == AttackType::Near ? GetPointIsUse(point) : GetLoadLongPointIsUse(point);
 }

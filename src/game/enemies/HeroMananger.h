@@ -36,6 +36,7 @@ class HeroMananger final : public engine::Component {
   void SetLongPoint(const Place& point, bool isuse);
 
   /// The same, for a slot of either kind.
+  Place NextSlot(AttackType attackType);
   bool IsHeld(const Place& point, AttackType attackType) const;
   void Occupy(const Place& point, AttackType attackType);
   void Vacate(const Place& point, AttackType attackType);
