@@ -4,6 +4,7 @@
 #include "forge/creatures/CreatureJobs.h"
 #include "forge/fields/FieldJobs.h"
 #include "forge/frame/Copies.h"
+#include "forge/guns/GunJobs.h"
 #include "forge/sound/SoundJobs.h"
 #include "forge/sprites/Sprites.h"
 
@@ -12,6 +13,7 @@ namespace forge {
 void AddAllJobs(Plan& plan) {
   // Jobs start in this order, so the slow families come first.
   AddFieldJobs(plan);
+  AddGunJobs(plan);
   AddSpriteJobs(plan);
   AddSoundJobs(plan);
   AddCampaignJobs(plan);
