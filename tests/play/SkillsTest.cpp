@@ -135,6 +135,7 @@ TEST_F(SkillsTest, AShotBottleBurstsOnceAfterThreeSeconds) {
 TEST_F(SkillsTest, HeroDropsHoldWhatThePlayerOwnsButNeverThePistol) {
   Save().SkillLevelList.assign(kSkillCount, 0);
   Save().SkillCardNumList = {0, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0};
+  Save().WeaponCardNumList.assign(kGunCount, 0);
   Save().WeaponCardNumList[6] = 1;
   EnterBattle(1, true);
   events.Listen(EventTypeEnum::HeroGetInfoMove, {this, &SkillsTest::NotePickUp});

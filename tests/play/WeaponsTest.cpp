@@ -52,7 +52,7 @@ class WeaponsTest : public CombatTest {
     EXPECT_LE(Time::Now() - start, static_cast<float>(shots) * (gun.ShotSpeed + 3 * kFrame) + 2 * kFrame);
 
     if (player->status != Status::reload) {
-      ASSERT_TRUE(UntilStatus(Status::idle));
+      ASSERT_TRUE(driver->Until([this] { return player->GetAniByName("Idle"); }, 3));
       player->Reload(true);
     }
     ASSERT_TRUE(UntilStatus(Status::idle, 8));
