@@ -101,6 +101,21 @@ TEST_F(EnemiesTest, AWaiterThatMissedTheLastHandOverStillGetsASlot) {
   EXPECT_TRUE(UntilAttacking(built[1]));
 }
 
+TEST_F(EnemiesTest, OneBornWhereNoWayLeadsToTheFortStillComes) {
+  Prepare({{cuipi1}});
+  const auto ground = engine::Scenes::FindFirst<engine::NavSurface>();
+  const engine::Vec3 slot = HeroMananger::_HeroMananger->AttackPointDic[0].Transform->Position();
+  const auto isCutOff = [&](engine::Vec3 spot) {
+    return ground->Nearest(spot, 10) && !ground->Connects(spot, slot);
+  };
+  engine::Vec3 spot{};
+  for (int i = 0; i < 10000 && !isCutOff(spot); ++i) spot = {i % 100 * -7, 0, i / 100 * 7};
+  ASSERT_TRUE(isCutOff(spot));
+  built[0]->BornAtpoint->SetPosition(spot);
+  Director().OutReleaseEnemy();
+  EXPECT_TRUE(UntilBlow());
+}
+
 TEST_F(EnemiesTest, StunsAndSlowsHoldAnAttackerOnlyWhileTheyLast) {
   Release({luren1});
   for (const DBEnemy kind : {luren1, luren_hudun_yiji, Dapang2, Dapang6}) {

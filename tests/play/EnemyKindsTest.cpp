@@ -71,7 +71,12 @@ TEST_P(EnemyKindsTest, EachComesStrikesDiesOnceAndIsPooled) {
     }
   }
 
-  for (const Enemy& enemy : pending) ADD_FAILURE() << enemy->Owner().Name() << " never struck the fort";
+  for (const Enemy& enemy : pending) {
+    const Vec3 at = enemy->Owner().Position();
+    ADD_FAILURE() << enemy->Owner().Name() << " from " << enemy->BornAtpoint->Name()
+                  << " is still in the state " << engine::NameOf(enemy->m_ZombieState) << " at " << at.x
+                  << ", " << at.y << ", " << at.z;
+  }
   EXPECT_TRUE(UntilFieldIsClear());
   EXPECT_GT(tally->total, 58);
   EXPECT_EQ(tally->kills, tally->total);
