@@ -38,7 +38,8 @@ TEST_F(EnemiesTest, WavesFollowOneAnotherAndTheLastEndsTheBattle) {
   EXPECT_FALSE(built[0]->head->IsEnabled());
   EventCenter::Broadcast(EventTypeEnum::ZomAllDamage, kLethal, false);
   driver->Step(0.2f);
-  EXPECT_TRUE(built[0]->IsPlaying(AnimatorType::Baotousiwang_01) || built[0]->IsPlaying(AnimatorType::Baotousiwang_02));
+  EXPECT_TRUE(built[0]->IsPlaying(AnimatorType::Baotousiwang_01) ||
+              built[0]->IsPlaying(AnimatorType::Baotousiwang_02));
   EXPECT_TRUE(built[1]->IsPlaying(AnimatorType::Death_Shooting_1));
   driver->Step(1.7f);
   EXPECT_FALSE(built[2]->Owner().IsActive());
@@ -57,8 +58,8 @@ TEST_F(EnemiesTest, TheHeroModeSpreadsTheLastWavesBossesAndScalesByItsOwnDifficu
   Prepare({{luren1}, {luren1}, {luren1}, {Boss_shizi, luren1, Boss_juren, LvTouDaPang}}, 1, true);
   std::vector<DBEnemy> kinds;
   for (const Enemy& enemy : built) kinds.push_back(enemy->heroesData.DBEnemy);
-  EXPECT_THAT(kinds, testing::ElementsAre(luren1, luren1, Boss_shizi, luren1, Boss_shizi, Boss_juren, Boss_shizi,
-                                          luren1, Boss_juren, LvTouDaPang));
+  EXPECT_THAT(kinds, testing::ElementsAre(luren1, luren1, Boss_shizi, luren1, Boss_shizi, Boss_juren,
+                                          Boss_shizi, luren1, Boss_juren, LvTouDaPang));
   EXPECT_EQ(built[0]->heroesData.Damage, 2 * ZombiesDataMananger::GetHerdData(luren1)->Damage);
   EXPECT_EQ(Hub().Get().Find(1)->waveDatas[2].zombiesIdList.size(), 1u);
 }
@@ -69,7 +70,9 @@ TEST_F(EnemiesTest, TheQueueForASlotMovesUpThroughSlowsAndFalls) {
   Director().OutReleaseEnemy();
   driver->Step(2.5f);
   BringNear(built[0]);
-  ASSERT_TRUE(Until([&] { return built[1]->currentState == ZombieState::Shout && built[2]->currentState == ZombieState::Shout; }));
+  ASSERT_TRUE(Until([&] {
+    return built[1]->currentState == ZombieState::Shout && built[2]->currentState == ZombieState::Shout;
+  }));
 
   built[1]->StopAniOrWaitMinusSpeed(AniSpeedType::MinusSpeed, 1);
   built[2]->heroesData.SpecialProbability = -1;
@@ -86,16 +89,44 @@ TEST_F(EnemiesTest, TheQueueForASlotMovesUpThroughSlowsAndFalls) {
   EXPECT_EQ(tally->kills, 3);
 }
 
+TEST_F(EnemiesTest, AWaiterThatMissedTheLastHandOverStillGetsASlot) {
+  Prepare({{luren1, luren1}});
+  HeroMananger::_HeroMananger->AttackPointDic.resize(1);
+  Director().OutReleaseEnemy();
+  driver->Step(1.5f);
+  BringNear(built[0]);
+  ASSERT_TRUE(Until([&] { return built[1]->currentState == ZombieState::Shout; }));
+  built[1]->heroesData.SpecialProbability = -1;
+  for (const Enemy& enemy : built) Shoot(enemy, kLethal);
+  EXPECT_TRUE(UntilAttacking(built[1]));
+}
+
+TEST_F(EnemiesTest, OneBornWhereNoWayLeadsToTheFortStillComes) {
+  Prepare({{cuipi1}});
+  const auto ground = engine::Scenes::FindFirst<engine::NavSurface>();
+  const engine::Vec3 slot = HeroMananger::_HeroMananger->AttackPointDic[0].Transform->Position();
+  const auto isCutOff = [&](engine::Vec3 spot) {
+    return ground->Nearest(spot, 10) && !ground->Connects(spot, slot);
+  };
+  engine::Vec3 spot{};
+  for (int i = 0; i < 10000 && !isCutOff(spot); ++i) spot = {i % 100 * -7, 0, i / 100 * 7};
+  ASSERT_TRUE(isCutOff(spot));
+  built[0]->BornAtpoint->SetPosition(spot);
+  Director().OutReleaseEnemy();
+  EXPECT_TRUE(UntilBlow());
+}
+
 TEST_F(EnemiesTest, StunsAndSlowsHoldAnAttackerOnlyWhileTheyLast) {
   Release({luren1});
   for (const DBEnemy kind : {luren1, luren_hudun_yiji, Dapang2, Dapang6}) {
     SCOPED_TRACE(engine::NameOf(kind));
     const Enemy enemy = kind == luren1 ? built[0] : Summon(kind);
     BringNear(enemy);
-    // Nor may a shot that has no flinch to go with it leave the enemy standing.
     ASSERT_TRUE(UntilAttacking(enemy));
+    // Nor may a shot that has no flinch to go with it leave the enemy standing.
     Shoot(enemy, 1, Tag::LegL);
-    for (const AniSpeedType effect : {AniSpeedType::MinusSpeed, AniSpeedType::Sleep, AniSpeedType::MinusSpeed}) {
+    for (const AniSpeedType effect :
+         {AniSpeedType::MinusSpeed, AniSpeedType::Sleep, AniSpeedType::MinusSpeed}) {
       ASSERT_TRUE(UntilBlow());
       enemy->StopAniOrWaitMinusSpeed(effect, 6);
       tally->blows.clear();
@@ -175,7 +206,8 @@ TEST_F(EnemiesTest, SplitsAreCountedUnderAnyPanelAndLandOutsideTheFort) {
   Release({Boss_Ganshiren});
   BringNear(built[0]);
   ASSERT_TRUE(UntilAttacking(built[0]));
-  UIManager::Instance().SetDefaultPopPanel(UIPanelType::UITipsPanel, *engine::Object::Create("Cover")->Add<UIBase>());
+  UIManager::Instance().SetDefaultPopPanel(UIPanelType::UITipsPanel,
+                                           *engine::Object::Create("Cover")->Add<UIBase>());
   for (const int total : {3, 7}) {
     for (const Enemy& enemy : Director().Visible()) Shoot(enemy, kLethal);
     ASSERT_TRUE(Until([&] { return tally->total == total; }));

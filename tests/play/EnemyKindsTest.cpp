@@ -32,7 +32,8 @@ class EnemyKindsTest : public WaveTest, public testing::WithParamInterface<int> 
   /// Each enemy's blows are told by their size.
   bool HasStruck(const Enemy& enemy) const {
     const float damage = enemy->heroesData.Damage;
-    return std::ranges::any_of(tally->blows, [&](float blow) { return blow == damage || blow == 3 * damage; });
+    return std::ranges::any_of(tally->blows,
+                               [&](float blow) { return blow == damage || blow == 3 * damage; });
   }
 };
 
@@ -44,7 +45,8 @@ TEST_P(EnemyKindsTest, EachComesStrikesDiesOnceAndIsPooled) {
   for (const DBEnemy kind : engine::AllOf<DBEnemy>()) waves[count++ % waves.size()].push_back(kind);
   Prepare(waves, StageOn(GetParam()));
   ASSERT_EQ(built.size(), 58u);
-  for (size_t i = 0; i < built.size(); ++i) built[i]->heroesData.Damage = 20.03f + 0.1f * static_cast<float>(i);
+  for (size_t i = 0; i < built.size(); ++i)
+    built[i]->heroesData.Damage = 20.03f + 0.1f * static_cast<float>(i);
   for (size_t i = 0; i < waves.size(); ++i) Director().OutReleaseEnemy();
 
   std::vector<Enemy> pending = built;
@@ -59,7 +61,8 @@ TEST_P(EnemyKindsTest, EachComesStrikesDiesOnceAndIsPooled) {
       std::erase(pending, enemy);
       if (enemy->IsDoomed()) continue;
       EXPECT_TRUE(IsInSight(enemy) || !isPending);
-      if (enemy->heroesData.Flight_Walk == GameEnum::Flight_Walk::Walk) EXPECT_NEAR(enemy->Owner().Position().y, 0, 6);
+      if (enemy->heroesData.Flight_Walk == GameEnum::Flight_Walk::Walk)
+        EXPECT_NEAR(enemy->Owner().Position().y, 0, 6);
       Shoot(enemy, kLethal);
     }
     // Blasts would kill others before they have had their turn.
@@ -68,12 +71,35 @@ TEST_P(EnemyKindsTest, EachComesStrikesDiesOnceAndIsPooled) {
     }
   }
 
-  for (const Enemy& enemy : pending) ADD_FAILURE() << enemy->Owner().Name() << " never struck the fort";
+  for (const Enemy& enemy : pending) {
+    const Vec3 at = enemy->Owner().Position();
+    ADD_FAILURE() << enemy->Owner().Name() << " from " << enemy->BornAtpoint->Name()
+                  << " is still in the state " << engine::NameOf(enemy->m_ZombieState) << " at " << at.x
+                  << ", " << at.y << ", " << at.z;
+  }
   EXPECT_TRUE(UntilFieldIsClear());
   EXPECT_GT(tally->total, 58);
   EXPECT_EQ(tally->kills, tally->total);
   EXPECT_GT(tally->endings, 0);
   EXPECT_THAT(Director().Owner().Parent()->GetAllBelow<engine::ParticleSystem>(), testing::IsEmpty());
+}
+
+TEST_P(EnemyKindsTest, TheBarricadeHidesNoCrawler) {
+  Boot();
+  Prepare({Wave(12, DBEnemy::cuipi1)}, StageOn(GetParam()));
+  Director().OutReleaseEnemy();
+  ASSERT_TRUE(Until([&] { return !built.back()->m_Stop; }));
+  driver->Step(0.1f);
+  for (const Enemy& enemy : built) {
+    enemy->heroesData.SpecialProbability = -1;
+    enemy->heroesData.CrawlSpeed = 60;
+    if (!enemy->IsLock) Shoot(enemy, kLethal);
+  }
+  for (const Enemy& enemy : built) {
+    ASSERT_TRUE(UntilAttacking(enemy));
+    driver->Step(1);
+    EXPECT_TRUE(IsInSight(enemy)) << enemy->point->Name();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Battlefields, EnemyKindsTest, testing::Range(1, 6));
