@@ -97,6 +97,7 @@ TEST_F(SaveTest, TheRepairPadsListsAndBringsIndexesIntoRange) {
   EXPECT_THAT((std::vector{save.GunsKillNumList.size(), save.EquipSaveDatas.size(), save.PropLevel.size(),
                            save.HeroSNumList.size()}),
               ElementsAre(27, 44, 5, 495));
+  SkipEntryDialogs();
   EnterLobby();
 }
 

@@ -18,6 +18,8 @@ struct Tag {
   static constexpr char Earth[] = "Earth";
   static constexpr char LeftFoot[] = "LeftFoot";
   static constexpr char Weapon[] = "Weapon";
+  static constexpr char FireBottle[] = "FireBottle";
+  static constexpr char Sky[] = "Sky";
 };
 
 /// Every enemy has exactly one collider on this layer, tagged `Tag::LeftFoot`.

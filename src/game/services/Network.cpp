@@ -27,6 +27,12 @@ engine::Http::Reply Network::RequestTime() {
       .done = true, .status = 200, .body = fmt::format("0={}", now.time_since_epoch().count())});
 }
 
+std::optional<DateTime> Network::ParseTime(std::string_view page) {
+  constexpr size_t kPrefix = 2;
+  const auto milliseconds = engine::ParseNumber<double>(page.substr(std::min(page.size(), kPrefix)));
+  return milliseconds ? DateTime::FromUnixMilliseconds(*milliseconds) : std::nullopt;
+}
+
 std::string Network::AddressOf(const std::string& setting, std::string_view path) {
   std::string address = engine::Settings::Get(setting);
   if (address.ends_with('/')) address.pop_back();

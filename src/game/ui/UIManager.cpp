@@ -5,6 +5,7 @@
 #include "game/core/GameDefines.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/ResourceMananger.h"
+#include "game/enemies/ZombiesResourcesPool.h"
 #include "game/hub/MediumManager.h"
 #include "game/hub/ResolutionMananger.h"
 
@@ -126,6 +127,7 @@ engine::Vec2 UIManager::CurrMousePosition(const Object& thisTrans) const {
 }
 
 void UIManager::LoadScene(const std::string& name) {
+  ZombiesResourcesPool::Get().ObjClear();
   // A panel that is still to come was meant for the scene that is ending.
   StopRoutine(kDelayedPush);
   ClearStack();

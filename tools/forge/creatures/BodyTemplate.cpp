@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 namespace forge::creatures {
 namespace {
@@ -68,7 +69,7 @@ std::string BonePatches(const Creature& creature) {
   for (int bone = 0; bone < bones.Count(); ++bone) {
     std::string lines, children;
     if (std::count(creature.hitBones.begin(), creature.hitBones.end(), bone) > 0) {
-      lines = fmt::format("    tag: {}\n    {}\n    ColliderTriggle: {{}}\n", HitTag(bones[bone].name),
+      lines = fmt::format("    tag: {}\n    {}\n", HitTag(bones[bone].name),
                           Box(FleshOf(creature, bone), bones[bone].position));
     }
     for (const Anchor& anchor : creature.anchors) {
@@ -77,8 +78,7 @@ std::string BonePatches(const Creature& creature) {
                               Text(anchor.position - bones[bone].position));
     }
     if (bone == 0 && bones.Find(kMarkerBone) == Skeleton::kNone) {
-      children += fmt::format("      - {{name: {}, tag: legL, BoxCollider: {{}}, ColliderTriggle: {{}}}}\n",
-                              kMarkerBone);
+      children += fmt::format("      - {{name: {}, tag: legL, BoxCollider: {{}}}}\n", kMarkerBone);
     }
     if (!children.empty()) lines += "    children:\n" + children;
     if (!lines.empty()) patches += fmt::format("  ${}:\n{}", bones[bone].name, lines);
@@ -120,12 +120,19 @@ patch:
                      fmt::arg("bones", BonePatches(creature)));
 }
 
+std::string TargetTemplate(const Creature& creature, const std::string& bodyPath) {
+  std::set<std::string> colliders = {kMarkerBone};
+  for (const int bone : creature.hitBones) colliders.insert(creature.model.skeleton[bone].name);
+  std::string text = fmt::format("include: {}\npatch:\n  jiangshi: {{AniEvent: {{}}}}\n", bodyPath);
+  for (const std::string& name : colliders) text += fmt::format("  ${}: {{ColliderTriggle: {{}}}}\n", name);
+  return text;
+}
+
 std::string WeaponTemplate(const Model& model, bool isShield, const std::string& modelPath) {
   // A haft leans outwards, or it would hide the head.
   const Vec3 tilt = isShield ? Vec3(0) : Vec3(12, 52, 0);
-  return fmt::format(
-      "model: {}\nrotation: {}\npatch:\n  {}:\n    tag: Weapon\n    {}\n    ColliderTriggle: {{}}\n",
-      modelPath, Text(tilt), model.parts[0].name, Box(ExtentOf(model)));
+  return fmt::format("model: {}\nrotation: {}\npatch:\n  {}:\n    tag: Weapon\n    {}\n", modelPath,
+                     Text(tilt), model.parts[0].name, Box(ExtentOf(model)));
 }
 
 }  // namespace forge::creatures

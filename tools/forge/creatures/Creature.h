@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forge/kit/Model.h"
+#include "forge/kit/Casting.h"
 
 namespace forge::creatures {
 
@@ -33,7 +33,8 @@ struct Kind {
   Creature (*make)();
 };
 
-/// The shares of the picture's height below which the middle and the far level are drawn.
-inline const std::vector<float> kLevelsBelow = {0.2f, 0.11f};
+/// A walker is drawn at its finest within about 200 units, and at its coarsest beyond 370.
+inline const CastingOptions kBodyCasting{
+    .levelsBelow = {0.25f, 0.135f}, .shadeReach = 1.8f, .emission = 0.4f};
 
 }  // namespace forge::creatures

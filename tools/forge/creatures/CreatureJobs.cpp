@@ -29,9 +29,11 @@ void AddKinds(Plan& plan, const std::vector<Kind>& kinds, const std::vector<std:
   for (const Kind& kind : kinds) {
     AddJob(plan, kind.name, recipes, [kind] {
       const Creature creature = kind.make();
-      const std::string name = kind.name, model = "Models/Enemy/" + name;
+      const std::string name = kind.name, model = "Models/Enemy/" + name,
+                        body = "Prefabs/Enemy/Bodies/" + name;
       return Outputs{{model + ".glb", EncodeGlb(creature.model)},
-                     {"Prefabs/Enemy/Bodies/" + name + ".yaml", BodyTemplate(creature, model)}};
+                     {body + ".yaml", BodyTemplate(creature, model)},
+                     {"Prefabs/Enemy/Targets/" + name + ".yaml", TargetTemplate(creature, body)}};
     });
   }
 }

@@ -26,11 +26,12 @@ class Outfitter {
       Link("DieParticleSystem", Attach("", "FlyerBurst"));
       Link("SkinnedMeshRenderer", "jiangshi/body");
     }
-    std::string text = fmt::format("include: Prefabs/Enemy/Bodies/{}\n{}:\n{}patch:\n", row_.at("DBEnemy"),
+    std::string text = fmt::format("include: Prefabs/Enemy/Targets/{}\n{}:\n{}patch:\n", row_.at("DBEnemy"),
                                    Component(), fields_);
     for (const auto& [anchor, children] : children_) {
       text += fmt::format("  {}:\n    children:\n{}", anchor.empty() ? "." : "$" + anchor, children);
     }
+    if (!Is("WeaponID", "0")) text += "  $Weapon: {ColliderTriggle: {}}\n";
     return text;
   }
 

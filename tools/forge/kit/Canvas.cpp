@@ -1,5 +1,7 @@
 #include "forge/kit/Canvas.h"
 
+#include <algorithm>
+
 namespace forge::kit {
 namespace {
 
@@ -29,7 +31,7 @@ void Canvas::Fill(const Mesh& mesh, int triangle, int samples, const Brush& brus
       const Vec3 inside = sharesAt(Vec2(x, y) + 0.5f) * heights;
       const float miss = std::max({-inside.x, -inside.y, -inside.z, 0.f});
       if (miss >= misses_[y * size_ + x]) continue;
-      Vec3 sum(0);
+      Vec4 sum(0);
       for (int dab = 0; dab < samples * samples; ++dab) {
         const Vec2 within = (Vec2(dab % samples, dab / samples) + 0.5f) / float(samples);
         const Vec3 shares = glm::max(sharesAt(Vec2(x, y) + within), 0.f);
@@ -41,8 +43,8 @@ void Canvas::Fill(const Mesh& mesh, int triangle, int samples, const Brush& brus
   }
 }
 
-engine::Picture Canvas::Finish() const {
-  std::vector<Vec3> colors = colors_;
+std::vector<Vec4> Canvas::Spread() const {
+  std::vector<Vec4> colors = colors_;
   std::vector<bool> known(colors.size());
   std::vector<int> queue;
   for (int i = 0; i < std::ssize(colors); ++i) {
@@ -58,9 +60,31 @@ engine::Picture Canvas::Finish() const {
       queue.push_back(to);
     }
   }
+  return colors;
+}
+
+engine::Picture Canvas::Finish() const {
+  const std::vector<Vec4> colors = Spread();
   return Draw(size_, size_, [&](Vec2 uv) {
     const glm::ivec2 texel = uv * float(size_);
-    return Vec4(colors[texel.y * size_ + texel.x], 1);
+    return Vec4(Vec3(colors[texel.y * size_ + texel.x]), 1);
+  });
+}
+
+engine::Picture Canvas::FinishGlow(float leastShare) const {
+  const auto glowing =
+      std::count_if(colors_.begin(), colors_.end(), [](const Vec4& color) { return color.a > 0.5f; });
+  if (glowing < leastShare * colors_.size()) return {};
+  const std::vector<Vec4> colors = Spread();
+  const int half = size_ / 2;
+  return Draw(half, half, [&](Vec2 uv) {
+    const glm::ivec2 first = glm::ivec2(uv * float(half)) * 2;
+    Vec3 light(0);
+    for (int i = 0; i < 4; ++i) {
+      const Vec4& color = colors[(first.y + i / 2) * size_ + first.x + i % 2];
+      light += Vec3(color) * Ramp(0.25f, 0.85f, color.a) / 4.f;
+    }
+    return Vec4(light, 1);
   });
 }
 

@@ -8,8 +8,8 @@ namespace forge::kit {
 /// A square texture that is painted through the triangles mapped onto it.
 class Canvas {
  public:
-  /// The colour at a place on the triangle, given as the shares of its three corners.
-  using Brush = std::function<Vec3(Vec3 shares)>;
+  /// The colour and glow at a place on the triangle, given as the shares of its three corners.
+  using Brush = std::function<Vec4(Vec3 shares)>;
 
   explicit Canvas(int size);
 
@@ -17,10 +17,14 @@ class Canvas {
   void Fill(const Mesh& mesh, int triangle, int samples, const Brush& brush);
   /// The picture, with the painted colours spread over the gaps so that no filter picks up a blank.
   engine::Picture Finish() const;
+  /// What glows, on black and at half the size; empty when that is less than `leastShare` of the texture.
+  engine::Picture FinishGlow(float leastShare) const;
 
  private:
+  std::vector<Vec4> Spread() const;
+
   int size_;
-  std::vector<Vec3> colors_;
+  std::vector<Vec4> colors_;
   /// How far each texel's centre is outside the triangle that painted it.
   std::vector<float> misses_;
 };

@@ -113,7 +113,7 @@ class Painter {
     return sum;
   }
 
-  Vec3 ColorAt(const Sculpture& near, Vec3 coarse, Vec3 coarseNormal, float openness) const {
+  Vec4 ColorAt(const Sculpture& near, Vec3 coarse, Vec3 coarseNormal, float openness) const {
     static const Vec3 kKeyLight = glm::normalize(Vec3(0, 1, 0.45f));
     static const Vec3 kHighlight = glm::normalize(Vec3(0.15f, 0.75f, 0.65f));
     // Shade is cool, not grey.
@@ -131,7 +131,7 @@ class Painter {
     const float exposure = Lerp(0.25f, 1.f, openness) * Clearance(near, point, normal);
     const float glint = finish.shine * Ramp(0.8f, 1, glm::dot(normal, kHighlight)) * exposure;
     const Vec3 shaded = color * light * Lerp(kShadeColor, Vec3(1), exposure) + glint;
-    return Lerp(shaded, finish.color, finish.glow);
+    return {Lerp(shaded, finish.color, finish.glow), finish.glow};
   }
 
   const Sculpture& sculpture_;
@@ -167,7 +167,11 @@ void Cast(Model& model, const std::vector<Mould>& moulds, const CastingOptions& 
       painter.Paint(parts[i].levels[level].mesh, level == 0 ? 1 : 2, canvas);
     }
   }
-  model.Add({.texture = {canvas.Finish()}, .gloss = options.gloss});
+  Material material{.texture = {canvas.Finish()}, .gloss = options.gloss};
+  constexpr float kLeastGlowingShare = 0.008f;
+  if (options.emission > 0) material.emissiveTexture.picture = canvas.FinishGlow(kLeastGlowingShare);
+  if (!material.emissiveTexture.picture.rgba.empty()) material.emissive = Vec3(options.emission);
+  model.Add(std::move(material));
   model.parts.insert(model.parts.end(), parts.begin(), parts.end());
 }
 

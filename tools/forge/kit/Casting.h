@@ -36,6 +36,9 @@ struct CastingOptions {
   /// How much brighter upward surfaces are painted than downward ones.
   float topLight = 0.22f;
   float gloss = 0;
+  /// Above 0, glowing paint gives off this much light of its own, if there is enough of it to be worth a
+  /// second texture.
+  float emission = 0;
 };
 
 /// Adds a part for each mould, and one material whose texture holds the paint, the fine relief, the

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "forge/creatures/Stride.h"
-#include "forge/kit/Casting.h"
 
 namespace forge::creatures {
 namespace {
@@ -199,7 +198,7 @@ Creature Beast::Finish(float scale, float walkSpeed, float runSpeed, int triangl
   if (!skull.IsEmpty()) moulds.push_back({"head", "body", skull, 0.13f, budget(0.32f), 1.6f, 0.5f});
 
   Creature creature{.model = {skeleton}, .scale = scale, .hitBones = hitBones};
-  Cast(creature.model, moulds, {.levelsBelow = kLevelsBelow, .shadeReach = 1.8f});
+  Cast(creature.model, moulds, kBodyCasting);
   creature.model.clips = Trainer(*this).Teach(walkSpeed / scale, runSpeed / scale);
   creature.anchors = {{"Crown", head, Lerp(skeleton[head].position, mouth, 0.4f)}, {"Mouth", head, mouth}};
   return creature;

@@ -1,7 +1,5 @@
 #include "forge/creatures/humanoid/Figure.h"
 
-#include "forge/kit/Casting.h"
-
 namespace forge::creatures {
 namespace {
 
@@ -42,7 +40,10 @@ void Figure::Weather() {
   trunk
       .Stain(Ball({build.shoulders + 0.5f, kShoulderY, 0}, 1.35f * build.armGirth * build.armSize).Mirrored(),
              Gore())
-      .Stain(Ball(build.neck + Vec3(0, 1.3f, 0.5f), 1.7f), Gore());
+      .Stain(Ball(build.neck, 1.9f + build.muscle * 0.4f).Ragged(0.9f, streaks), Blood(), 0.1f, 0.85f)
+      .Carve(Ball(build.neck + Vec3(0, 2.3f, 0.5f), 2).Ragged(0.4f, 0.7f), 0.1f, Gore())
+      .On(kNeck)
+      .Add(Limb(build.neck, 0.5f, build.neck + kUp * 1.4f, 0.42f), Ivory());
 }
 
 Creature Figure::Finish(float size, float detail) {
@@ -60,7 +61,7 @@ Creature Figure::Finish(float size, float detail) {
         {"head", "body", head, 0.11f, budget(640, 220, 90), 1.9f, 0.45f},
         arm("Leg_L", kLeftSide),
         arm("Leg_R", kRightSide)},
-       {.levelsBelow = kLevelsBelow, .shadeReach = 1.8f});
+       kBodyCasting);
 
   std::vector<Part>& parts = creature.model.parts;
   Move(parts[0], [&](Vec3 p) { return build.FromTrunk(p); });

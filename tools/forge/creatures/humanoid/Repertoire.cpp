@@ -48,8 +48,8 @@ const Stance kRoaring{.hips = {0, -0.05f, 0.05f},
                       .back = {-28, 0, 0},
                       .head = {-22, 0, 0},
                       .jaw = 24,
-                      .handL = {0.6f, 0.55f, -0.15f},
-                      .handR = {0.6f, 0.55f, -0.15f}};
+                      .handL = {0.42f, 0.5f, 0.05f},
+                      .handR = {0.42f, 0.5f, 0.05f}};
 const Stance kArmsAloft{.back = {-26, 0, 0},
                         .head = {-20, 0, 0},
                         .jaw = 18,
@@ -220,7 +220,7 @@ class Choreographer {
     const Stance pumping{.handL = {0.05f, 0.25f, 0.1f}, .handR = {0.05f, 0.25f, 0.1f}};
     const Stance trailing{
         .back = {16, 0, 0}, .handL = {0.25f, 0.25f, -0.75f}, .handR = {0.25f, 0.25f, -0.75f}};
-    const Stance flailing{.back = {-6, 0, 0}, .handL = {0.45f, 0.85f, 0.25f}, .handR = {0.45f, 0.7f, 0.25f}};
+    const Stance flailing{.back = {-6, 0, 0}, .handL = {0.12f, 1.35f, 0.3f}, .handR = {0.1f, 0.55f, 0.45f}};
     // The heavy builds swagger; only the light ones shamble.
     const bool isHeavy = build_.muscle + build_.fat > 0.9f;
     AddGait("Walk_1", false,
@@ -230,7 +230,7 @@ class Choreographer {
     AddGait("Run_2", true, {kGroping, {0.12f, 0.12f}});
     AddGait("Run_3", true, {trailing, {0.12f, 0.12f}});
     AddGait("Run_4", true, {kLopsided.Mirrored(), {0.1f, 0.45f}, 0.6f});
-    AddGait("Run_5", true, {flailing, {0.35f, 0.35f}, 0, 8});
+    AddGait("Run_5", true, {flailing, {0.22f, 0.25f}, 0, 8});
   }
 
   static Act Blow(Stance raised, Stance landed, Stance rest = {}, float at = kBlow) {

@@ -28,7 +28,9 @@ void ArrangeTrunk(const Stance& stance, Pose& pose, const Build& build, const Sk
 
 void ArrangeArm(int side, Vec3 hand, Pose& pose, const Build& build) {
   const float length = glm::length(kWrist) * build.armSize, out = Outward(side);
-  const Vec3 atEase(0.14f + build.armSpread, -0.88f + build.armSpread * 0.3f, 0.2f);
+  // Only a lowered arm needs to clear the belly.
+  const float spread = build.armSpread * Ramp(0.9f, 0.2f, hand.y);
+  const Vec3 atEase(0.14f + spread, -0.88f + spread * 0.3f, 0.2f);
   // On its way from one key to the next, a hand swings round the shoulder instead of through it.
   constexpr float kNearest = 0.7f;
   hand += atEase;

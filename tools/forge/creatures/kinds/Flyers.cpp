@@ -27,10 +27,13 @@ class Flyer {
   /// The clip lasts a second, and holds this many `beats`, each through twice `degrees`.
   Creature Finish(float scale, int beats, float degrees, Vec3 mouth,
                   std::vector<int> triangles = {1700, 700, 340}, int textureSize = 512) {
-    Soil(body, beats, 0.2f);
+    Soil(body, beats, 0.13f);
     Creature creature{.model = {skeleton_}, .scale = scale, .hitBones = {kBody, kHead, kWing, kLeftWing}};
-    Cast(creature.model, {{"body", "", body, 0.15f, std::move(triangles), 1, 1}},
-         {.textureSize = textureSize, .levelsBelow = kLevelsBelow, .shadeReach = 1.5f});
+    CastingOptions options = kBodyCasting;
+    options.textureSize = textureSize;
+    // They are seen from below.
+    options.topLight = -0.15f;
+    Cast(creature.model, {{"body", "", body, 0.15f, std::move(triangles), 1, 1}}, options);
     creature.anchors = {{"Crown", kHead, skeleton_[kHead].position}, {"Mouth", kHead, mouth}};
     creature.model.clips.push_back(Clip::Record(
         "Fly", 1, Clip::kLoop, skeleton_,
@@ -58,7 +61,7 @@ class Flyer {
 Paint Membrane(int hex, int veinHex) {
   return Mottled(hex, veinHex, 9)
       .Over(veinHex, [](Vec3 p) { return Ramp(0.09f, 0, CellAt(p / Vec3(4.5f, 2, 2)).border); })
-      .Glowing(0.35f);
+      .Glowing(0.5f);
 }
 
 /// Three pairs of legs that dangle from about `root`.
@@ -73,7 +76,7 @@ Shape InsectLegs(Vec3 root, float length, float radius) {
 }
 
 Creature Bat() {
-  const Paint fur = Fibrous(0x6c5868, 0x30242e, kUp, 0.3f), bone = Mottled(0x584050, 0x30222c, 1),
+  const Paint fur = Fibrous(0x9c8490, 0x54404c, kUp, 0.3f), bone = Mottled(0x584050, 0x30222c, 1),
               skin = Skin(0xb88488, 0x845058);
   const Paint web = Membrane(0xb8404c, 0x581c30);
   const Vec3 shoulder(2.2f, 2, 0.5f), wrist(10, 5.5f, 1.5f), hip(1.5f, -4.5f, -3),
@@ -106,7 +109,7 @@ Creature Bat() {
 }
 
 Creature Beetle() {
-  const Paint chitin = Mottled(0x3c3c50, 0x18181e, 1.5f).Shiny(0.4f),
+  const Paint chitin = Mottled(0x5c5868, 0x2c2a34, 1.5f).Shiny(0.4f),
               casing = Scaly(0x2c7468, 0x101c24, 3).Shiny(0.22f).Worn(0.4f, 0x90b898);
   Flyer beetle({0, 1, 5}, {2, 3, 1}, {9, 4.5f, -1});
   beetle.Wings(Flyer::kWing, Egg({10, 4, -2}, {8.5f, 0.3f, 3.1f}, {-35, 18, 8}),
@@ -131,7 +134,7 @@ Creature Beetle() {
 }
 
 Creature Mosquito() {
-  const Paint chitin = Mottled(0x6c6c70, 0x303038, 1).Shiny(0.25f);
+  const Paint chitin = Mottled(0x94908c, 0x4c4a50, 1).Shiny(0.25f);
   Flyer mosquito({0, 2, 3}, {1.2f, 3.6f, 0}, {8, 5.5f, -1});
   mosquito.Wings(Flyer::kWing, Egg({9.6f, 5.6f, -1.8f}, {9, 0.28f, 2.3f}, {-40, 14, 14}),
                  Membrane(0xd0e4ec, 0x587088));

@@ -103,7 +103,7 @@ Creature Wrestler() {
 Creature Cinderback() {
   Figure figure(kHulk, {0x5a504c, 0x302a2c, 0xffb030}, Face::kSkull);
   figure.Cracks(0xff7a20).Trousers(Cloth(0x4a2c20), 15, 13).Drool(Embers());
-  return Petrify(figure, Scaly(0x403a3a, 0xff7020, 2.2f).Glowing(0.35f))
+  return Petrify(figure, Scaly(0x403a3a, 0xff7020, 2.2f).Glowing(0.5f))
       .Horns(2.5f, Plain(0x2a2426))
       .Finish(1.05f);
 }

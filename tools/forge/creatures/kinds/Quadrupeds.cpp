@@ -136,7 +136,7 @@ Beast Hunter(const Paint& hide, float bulk) {
 }
 
 Creature Hound() {
-  const Paint hide = Fibrous(0x8c7460, 0x4a3c34, kForward, 0.4f).Patched(0xb88478, 3, 0.3f, 0.85f);
+  const Paint hide = Fibrous(0xa89078, 0x5c4c40, kForward, 0.4f).Patched(0xb88478, 3, 0.3f, 0.85f);
   Beast beast = Hunter(hide, 1);
   AddTail(beast, {{0, 18, -10.5f}, 0.9f}, {{0, 19.5f, -15}, 0.6f}, {{0, 22.5f, -18}, 0.25f}, hide);
   beast.trunk.On(beast.neck[0])
@@ -151,7 +151,7 @@ Creature Hound() {
 
 Creature Lion() {
   const Paint hide = Fibrous(0xc8a060, 0x8c6838, kForward, 0.35f).Patched(0x7c7c64, 3, 0.28f, 0.8f);
-  const Paint mane = Fibrous(0x8a3418, 0x28100c, {0, 0.5f, 1}, 0.3f);
+  const Paint mane = Fibrous(0x9a4420, 0x40180e, {0, 0.5f, 1}, 0.45f);
   Beast beast = Hunter(hide, 1.4f);
   AddTail(beast, {{0, 18, -11}, 0.9f}, {{0, 15.5f, -18}, 0.55f}, {{0, 19, -23}, 0.5f}, hide);
   beast.trunk.Add(Limb({0, 19, -23}, 1.2f, {0, 22, -24.5f}, 0.2f), mane, 0.3f)

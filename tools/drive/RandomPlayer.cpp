@@ -1,0 +1,76 @@
+#include "drive/RandomPlayer.h"
+
+#include <fmt/core.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+
+namespace drive {
+
+using engine::Input;
+using engine::Vec2;
+
+std::string RandomPlayer::Act(Driver& driver) {
+  std::string deed;
+  if (OneIn(60)) {
+    deed = MoveTheClock(driver);
+  } else if (OneIn(200)) {
+    deed = "pause and resume";
+    Input::ReleaseAll();
+    fingerIsDown_ = {};
+    driver.Application().SetPaused(true);
+    driver.Application().SetPaused(false);
+  } else if (OneIn(8)) {
+    deed = "drag";
+    const Vec2 from = Anywhere();
+    driver.Drag(from, Anywhere(), 0.2f);
+  } else {
+    deed = OneIn(6) ? UseAFinger() : OneIn(6) ? UseAKey() : TapAControl(driver);
+  }
+  // Hasty presses find races, and long waits let sequences run out.
+  driver.Step(OneIn(3) ? 0 : random_.Range(0, OneIn(8) ? 6.f : 0.6f));
+  return deed;
+}
+
+std::string RandomPlayer::TapAControl(Driver& driver) {
+  std::vector<Driver::Widget> controls = driver.Widgets();
+  std::erase_if(controls, [](const Driver::Widget& widget) { return !widget.pressable; });
+  if (controls.empty()) return "wait";
+  const Driver::Widget& control = controls[random_.Below(0, static_cast<int>(controls.size()))];
+  const Vec2 center = Vec2(control.rect.x, control.rect.y) + Vec2(control.rect.z, control.rect.w) / 2.f;
+  // A second finger in the same frame is the surest way to be paid twice.
+  const bool twoFingers = OneIn(10);
+  const int second = static_cast<int>(fingerIsDown_.size());
+  if (twoFingers) Input::FingerDown(second, center);
+  driver.Drag(center, center, 0);
+  if (twoFingers) Input::FingerUp(second, center);
+  return "tap " + control.path;
+}
+
+std::string RandomPlayer::UseAFinger() {
+  const int finger = random_.Below(0, static_cast<int>(fingerIsDown_.size()));
+  const bool wasDown = fingerIsDown_[finger];
+  const bool isDown = fingerIsDown_[finger] = !wasDown || OneIn(3);
+  (!wasDown ? Input::FingerDown : isDown ? Input::FingerMoved : Input::FingerUp)(finger, Anywhere());
+  return fmt::format("finger {}", finger);
+}
+
+std::string RandomPlayer::UseAKey() {
+  constexpr const char* kKeys[] = {"Space", "Space", "R", "Z", "Q", "1", "2", "3", "Escape"};
+  const char* key = kKeys[random_.Below(0, std::size(kKeys))];
+  Input::KeyChanged(key, !Input::IsKeyHeld(key));
+  return fmt::format("key {}", key);
+}
+
+std::string RandomPlayer::MoveTheClock(Driver& driver) {
+  constexpr float kMostDigits = 8;
+  const double seconds = std::round(std::pow(10, random_.Range(1, kMostDigits))) * (OneIn(3) ? -1 : 1);
+  driver.MoveClock(seconds);
+  return fmt::format("clock {}", seconds);
+}
+
+Vec2 RandomPlayer::Anywhere() {
+  return Vec2{random_.Value(), random_.Value()} * Vec2(engine::Screen::WindowSize());
+}
+
+}  // namespace drive
