@@ -1,6 +1,7 @@
 #include "forge/fields/FieldJobs.h"
 
 #include "forge/fields/Machines.h"
+#include "forge/fields/Pictures.h"
 #include "forge/fields/baking/Export.h"
 #include "forge/fields/places/Places.h"
 
@@ -13,6 +14,7 @@ struct Place {
   std::string name;
   Site (*build)();
 };
+/// In the order of the scenes.
 const Place kPlaces[] = {{"Street", Street},
                          {"RailYard", RailYard},
                          {"Harbour", Harbour},
@@ -37,6 +39,14 @@ void AddFieldJobs(Plan& plan) {
   for (const Place& place : kPlaces) {
     plan.Add({"field/" + place.name, Inputs("places/" + place.name),
               [&place] { return ExportBattlefield(place.name, place.build()); }});
+    plan.Add(
+        {.name = "picture/" + place.name,
+         .inputs = {"tools/forge/kit", "tools/forge/fields", "tools/forge/creatures", "tools/forge/studio",
+                    "content/Shaders", "content/Prefabs/Props", "content/Theme/battlefields.yaml"},
+         .bake = [&place,
+                  resources =
+                      plan.resources] { return Pictures(resources, place.name, &place - kPlaces + 1); },
+         .kind = Job::Kind::kDraw});
   }
   for (const Machine& machine : Machines())
     plan.Add(

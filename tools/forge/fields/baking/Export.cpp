@@ -15,6 +15,8 @@ constexpr float kSharpness = 900;
 /// The kill camera looks back from within this distance; farther off, nothing needs a back.
 constexpr float kArenaRadius = 640;
 constexpr float kFortRadius = 190;
+/// The intro starts from here, and so looks over some of what hides a face.
+const Vec3 kIntroCamera{0, 200, 0};
 /// Where the scenery is cut into meshes that are culled one by one.
 constexpr float kSectorEdges[] = {-181, -100, -55, -28, 0, 28, 55, 100, 181};
 
@@ -32,9 +34,9 @@ Vec2 DensityOf(const Face& face, const Lighting& lighting) {
   const Vec3 center = face.Center();
   const float distance = glm::distance(center, kEye);
   const float least = distance < kFortRadius ? 1.3f : distance < kArenaRadius ? 0.35f : 0;
-  if (glm::dot(face.normal, kEye - center) <= 0) return Vec2(least);
-  // The intro looks down from a little higher, and so over some of what hides a face.
-  if (!lighting.IsInSight(face)) return Vec2(std::max(least, 0.1f * kSharpness / distance));
+  const auto faces = [&](Vec3 camera) { return glm::dot(face.normal, camera - center) > 0; };
+  if (!faces(kEye) && !faces(kIntroCamera)) return Vec2(least);
+  if (!faces(kEye) || !lighting.IsInSight(face)) return Vec2(std::max(least, 0.2f * kSharpness / distance));
 
   Vec2 density(0);
   for (const Vertex& vertex : face.mesh.vertices) {
@@ -132,7 +134,7 @@ class BattlefieldWriter {
   std::string Template() const {
     const Weather& weather = site_.weather;
     // Creatures get no baked light, so theirs is a little more generous than the ground's.
-    constexpr float kFill = 0.12f;
+    constexpr float kFill = 0.06f;
     std::string text = fmt::format(
         "model: {0}\nstyle: battlefield\nrotation: [0, {1}, 0]\n"
         "Atmosphere: {{sky: {0}Sky, sunDirection: {2}, sunColor: {3}, skyLight: {4}, groundLight: {5}, "

@@ -29,7 +29,7 @@ Vec4 Weather::SkyAt(Vec3 direction) const {
   Cover(sky, Rgb(glare), 1.15f * nearSun * Ramp(0.8f, 0.1f, height));
   Cover(sky, bright, 0.8f * std::exp(-away / 6));
   if (stars > 0) Cover(sky, bright, stars * Ramp(0.11f, 0.02f, CellAt(direction * 70.f).distance));
-  Cover(sky, bright * (1 - stars * 0.22f * Ramp(-0.1f, 0.3f, Fractal(direction * 30.f))),
+  Cover(sky, bright * (1 - stars * 0.14f * Ramp(-0.3f, 0.5f, Fractal(direction * 36.f, 4))),
         Ramp(sunSize + 0.15f, sunSize - 0.15f, away));
 
   const float thickness =

@@ -201,8 +201,8 @@ void Barricade(const Builder& b) {
 }  // namespace
 
 Site Camp() {
-  Site site{{.sunBearing = -66,
-             .sunElevation = 21,
+  Site site{{.sunBearing = -104,
+             .sunElevation = 25,
              .sunLight = {0.92f, 0.72f, 0.38f},
              .skyLight = {0.6f, 0.67f, 0.72f},
              .groundLight = {0.42f, 0.4f, 0.33f},

@@ -78,8 +78,9 @@ void Freighter(const Builder& b) {
            Steel(0x2a3640, 0.3f)
                .With(Painted(0x8a2a1e, {0, 0}, {900, 62}))
                .With(Painted(0xd8d4c8, {0, 65}, {900, 3}))
-               .With(Lettered("MARY VESPER", 0xe0dcd0, {-330, 112}, 20))
                .With(Grimy()));
+  b.At({-262, 104, -101})
+      .Box({}, {130, 26, 3}, Steel(0x2a3640, 0.1f).With(Lettered("MARY VESPER", 0xe0dcd0, {0, 13}, 18)));
   const Builder deck = b.At({0, kDeck, 0});
   const Finish white = Steel(0xd0d0c8, 0.2f);
   for (int level = 0; level < 4; ++level)
@@ -188,7 +189,7 @@ void Cargo(const Builder& b) {
     Barrel(b.Around(drum.x, drum.y), b.Pick({0x2c6078, 0xb0822c}));
   Pallet(b.Loose().Around(21, 330, 40));
   Tyre(b.Loose().Around(-25, 300));
-  Forklift(b.Around(-44, 345, 205));
+  Forklift(b.Around(-53, 330, 215));
   Car(b.Around(62, 280, -50), Steel(0x8a8c88, 0.4f));
   TrafficCone(b.Around(-4, 450));
   StreetLamp(b.At({-262, 0, 215}, -110), true);
