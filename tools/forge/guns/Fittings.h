@@ -48,6 +48,8 @@ void Suppressor(Gun& gun, float length, const Paint& paint);
 /// A stock that slides on a tube, and a skeleton one that folds; both reach back from `z`.
 void SlidingStock(Gun& gun, float z, const Paint& paint);
 void FoldingStock(Gun& gun, float z, const Paint& paint);
+/// A one-piece stock behind a receiver that ends at `z`, held by its wrist. It comes after the trigger.
+void SportingStock(Gun& gun, float z, Span y, const Paint& paint);
 void ButtPad(Gun& gun, float z, Span y);
 /// Folded back under the barrel from `pivot`.
 void Bipod(Gun& gun, Vec2 pivot);

@@ -15,10 +15,10 @@ constexpr float kLeanDegrees = 11;
 
 /// Bright, since the menus are dark.
 void Light(engine::Atmosphere& light) {
-  light.sunDirection = {0.7f, 0.7f, 0.25f};
-  light.sunColor = {1, 0.94f, 0.84f};
-  light.skyLight = {0.78f, 0.82f, 0.92f};
-  light.groundLight = {0.5f, 0.47f, 0.45f};
+  light.sunDirection = {0.65f, 0.75f, 0.25f};
+  light.sunColor = {0.74f, 0.7f, 0.64f};
+  light.skyLight = {0.7f, 0.74f, 0.84f};
+  light.groundLight = {0.36f, 0.35f, 0.36f};
 }
 
 /// The gun's own corners; the studio would take a box round each bone.
