@@ -71,13 +71,15 @@ TEST_P(EnemyKindsTest, EachComesStrikesDiesOnceAndIsPooled) {
     }
   }
 
+  // A bomber counts as killed when it lights its fuse, so the last one may not have struck yet.
+  EXPECT_TRUE(UntilFieldIsClear());
+  std::erase_if(pending, [&](const Enemy& enemy) { return enemy->ZiBaoAttack && HasStruck(enemy); });
   for (const Enemy& enemy : pending) {
     const Vec3 at = enemy->Owner().Position();
     ADD_FAILURE() << enemy->Owner().Name() << " from " << enemy->BornAtpoint->Name()
                   << " is still in the state " << engine::NameOf(enemy->m_ZombieState) << " at " << at.x
                   << ", " << at.y << ", " << at.z;
   }
-  EXPECT_TRUE(UntilFieldIsClear());
   EXPECT_GT(tally->total, 58);
   EXPECT_EQ(tally->kills, tally->total);
   EXPECT_GT(tally->endings, 0);
