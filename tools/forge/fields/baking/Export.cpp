@@ -134,7 +134,7 @@ class BattlefieldWriter {
   std::string Template() const {
     const Weather& weather = site_.weather;
     // Creatures get no baked light, so theirs is a little more generous than the ground's.
-    constexpr float kFill = 0.06f;
+    constexpr float kFill = 0.09f;
     std::string text = fmt::format(
         "model: {0}\nstyle: battlefield\nrotation: [0, {1}, 0]\n"
         "Atmosphere: {{sky: {0}Sky, sunDirection: {2}, sunColor: {3}, skyLight: {4}, groundLight: {5}, "

@@ -41,7 +41,9 @@ Vec4 Weather::SkyAt(Vec3 direction) const {
       Clamp01((0.55f * lit + Ramp(0.35f, -0.05f, thickness) * 0.7f) * (0.22f + 1.3f * nearSun));
   Cover(sky, Lerp(Rgb(cloud), Lerp(Rgb(glare), bright, nearSun), lining),
         0.8f * Ramp(-0.08f, 0.25f, thickness));
-  return sky * Ramp(-0.02f, 0.16f, height);
+  // A veil of fog lies over all but the sun, or fogged towers would stand out from the sky in another colour.
+  const float veil = Lerp(0.42f, 0.12f, Ramp(0.1f, 0.75f, height)) * Ramp(sunSize, 7 * sunSize, away);
+  return sky * Ramp(-0.02f, 0.16f, height) * (1 - veil);
 }
 
 engine::Picture Weather::Panorama() const {

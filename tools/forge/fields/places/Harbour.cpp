@@ -79,7 +79,7 @@ void Freighter(const Builder& b) {
                .With(Painted(0x8a2a1e, {0, 0}, {900, 62}))
                .With(Painted(0xd8d4c8, {0, 65}, {900, 3}))
                .With(Grimy()));
-  b.At({-262, 104, -101})
+  b.At({-275, 104, -101})
       .Box({}, {130, 26, 3}, Steel(0x2a3640, 0.1f).With(Lettered("MARY VESPER", 0xe0dcd0, {0, 13}, 18)));
   const Builder deck = b.At({0, kDeck, 0});
   const Finish white = Steel(0xd0d0c8, 0.2f);

@@ -115,16 +115,16 @@ void Distance(const Builder& b) {
 }
 
 void Wrecks(const Builder& b) {
-  Bus(b.Around(-14, 560, -36));
+  Bus(b.Around(-12.5f, 555, -36).Scaled(0.92f));
   Lorry(b.Around(14, 530, 168), Steel(0xc8c8c0),
         Steel(0xd0cec4)
             .With(Painted(0xb8281e, {0, 14}, {200, 3}))
             .With(OnSides(Lettered("AMBULANCE", 0xb8281e, {0, 31}, 13))));
   Container(b.Around(35, 525, -32), 0x34607a, "RELIEF");
-  Lorry(b.Around(-36, 525, 24), Steel(0x7a2a22),
+  Lorry(b.Around(-39, 530, 24), Steel(0x7a2a22),
         Corrugated(0x9a968a).With(OnSides(Daubed("THEY BITE", 0x8a1410, {0, 28}, 17))));
   PoliceCar(b.Around(47, 330, -28));
-  const Builder burnt = b.Around(-50, 350, 35);
+  const Builder burnt = b.Around(-53, 345, 35);
   Car(burnt, Steel(0x5a4a40, 0.7f).With(Scorched(0.55f)));
   Blaze(burnt.At({-32, 22, 0}), 2);
   Car(b.At({60, 0, 860}, 60), Steel(0xc8a028));
@@ -154,11 +154,11 @@ void Furniture(const Builder& b) {
       .Box({0, -20, 0}, {112, 40, 2},
            Steel(0x1f6a44, 0.15f)
                .With(Lettered("EVACUATION", 0xe8e8e0, {0, 7}, 16))
-               .With(Daubed("TOO LATE", 0xc81c14, {4, -10}, 13)));
+               .With(Daubed("TOO LATE", 0xf0c040, {4, -10}, 13)));
   gantry.Box({0, 124, 0}, {11, 32, 9},
              Steel(0x9a7a1c).With(Glazed({0, 131}, {6, 6}, 1)).With(Glazed({0, 140}, {6, 6}, 1)));
   Halo(gantry.At({0, 150, -4}), {1.5f, 0.15f, 0.1f}, 16);
-  Signpost(b.At({-232, 0, 205}, {0, -35, 5}), 72, {40, 24},
+  Signpost(b.At({-250, 0, 150}, {0, -50, 5}), 72, {50, 24},
            Steel(0xd8b02c)
                .With(Lettered("QUARANTINE", 0x1a1a1a, {0, 4}, 8))
                .With(Lettered("ZONE 4", 0x1a1a1a, {0, -6}, 7)));
