@@ -38,7 +38,8 @@ TEST_F(EnemiesTest, WavesFollowOneAnotherAndTheLastEndsTheBattle) {
   EXPECT_FALSE(built[0]->head->IsEnabled());
   EventCenter::Broadcast(EventTypeEnum::ZomAllDamage, kLethal, false);
   driver->Step(0.2f);
-  EXPECT_TRUE(built[0]->IsPlaying(AnimatorType::Baotousiwang_01) || built[0]->IsPlaying(AnimatorType::Baotousiwang_02));
+  EXPECT_TRUE(built[0]->IsPlaying(AnimatorType::Baotousiwang_01) ||
+              built[0]->IsPlaying(AnimatorType::Baotousiwang_02));
   EXPECT_TRUE(built[1]->IsPlaying(AnimatorType::Death_Shooting_1));
   driver->Step(1.7f);
   EXPECT_FALSE(built[2]->Owner().IsActive());
@@ -57,8 +58,8 @@ TEST_F(EnemiesTest, TheHeroModeSpreadsTheLastWavesBossesAndScalesByItsOwnDifficu
   Prepare({{luren1}, {luren1}, {luren1}, {Boss_shizi, luren1, Boss_juren, LvTouDaPang}}, 1, true);
   std::vector<DBEnemy> kinds;
   for (const Enemy& enemy : built) kinds.push_back(enemy->heroesData.DBEnemy);
-  EXPECT_THAT(kinds, testing::ElementsAre(luren1, luren1, Boss_shizi, luren1, Boss_shizi, Boss_juren, Boss_shizi,
-                                          luren1, Boss_juren, LvTouDaPang));
+  EXPECT_THAT(kinds, testing::ElementsAre(luren1, luren1, Boss_shizi, luren1, Boss_shizi, Boss_juren,
+                                          Boss_shizi, luren1, Boss_juren, LvTouDaPang));
   EXPECT_EQ(built[0]->heroesData.Damage, 2 * ZombiesDataMananger::GetHerdData(luren1)->Damage);
   EXPECT_EQ(Hub().Get().Find(1)->waveDatas[2].zombiesIdList.size(), 1u);
 }
@@ -69,7 +70,9 @@ TEST_F(EnemiesTest, TheQueueForASlotMovesUpThroughSlowsAndFalls) {
   Director().OutReleaseEnemy();
   driver->Step(2.5f);
   BringNear(built[0]);
-  ASSERT_TRUE(Until([&] { return built[1]->currentState == ZombieState::Shout && built[2]->currentState == ZombieState::Shout; }));
+  ASSERT_TRUE(Until([&] {
+    return built[1]->currentState == ZombieState::Shout && built[2]->currentState == ZombieState::Shout;
+  }));
 
   built[1]->StopAniOrWaitMinusSpeed(AniSpeedType::MinusSpeed, 1);
   built[2]->heroesData.SpecialProbability = -1;
@@ -95,7 +98,8 @@ TEST_F(EnemiesTest, StunsAndSlowsHoldAnAttackerOnlyWhileTheyLast) {
     // Nor may a shot that has no flinch to go with it leave the enemy standing.
     ASSERT_TRUE(UntilAttacking(enemy));
     Shoot(enemy, 1, Tag::LegL);
-    for (const AniSpeedType effect : {AniSpeedType::MinusSpeed, AniSpeedType::Sleep, AniSpeedType::MinusSpeed}) {
+    for (const AniSpeedType effect :
+         {AniSpeedType::MinusSpeed, AniSpeedType::Sleep, AniSpeedType::MinusSpeed}) {
       ASSERT_TRUE(UntilBlow());
       enemy->StopAniOrWaitMinusSpeed(effect, 6);
       tally->blows.clear();
@@ -175,7 +179,8 @@ TEST_F(EnemiesTest, SplitsAreCountedUnderAnyPanelAndLandOutsideTheFort) {
   Release({Boss_Ganshiren});
   BringNear(built[0]);
   ASSERT_TRUE(UntilAttacking(built[0]));
-  UIManager::Instance().SetDefaultPopPanel(UIPanelType::UITipsPanel, *engine::Object::Create("Cover")->Add<UIBase>());
+  UIManager::Instance().SetDefaultPopPanel(UIPanelType::UITipsPanel,
+                                           *engine::Object::Create("Cover")->Add<UIBase>());
   for (const int total : {3, 7}) {
     for (const Enemy& enemy : Director().Visible()) Shoot(enemy, kLethal);
     ASSERT_TRUE(Until([&] { return tally->total == total; }));

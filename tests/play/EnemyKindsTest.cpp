@@ -32,7 +32,8 @@ class EnemyKindsTest : public WaveTest, public testing::WithParamInterface<int> 
   /// Each enemy's blows are told by their size.
   bool HasStruck(const Enemy& enemy) const {
     const float damage = enemy->heroesData.Damage;
-    return std::ranges::any_of(tally->blows, [&](float blow) { return blow == damage || blow == 3 * damage; });
+    return std::ranges::any_of(tally->blows,
+                               [&](float blow) { return blow == damage || blow == 3 * damage; });
   }
 };
 
@@ -44,7 +45,8 @@ TEST_P(EnemyKindsTest, EachComesStrikesDiesOnceAndIsPooled) {
   for (const DBEnemy kind : engine::AllOf<DBEnemy>()) waves[count++ % waves.size()].push_back(kind);
   Prepare(waves, StageOn(GetParam()));
   ASSERT_EQ(built.size(), 58u);
-  for (size_t i = 0; i < built.size(); ++i) built[i]->heroesData.Damage = 20.03f + 0.1f * static_cast<float>(i);
+  for (size_t i = 0; i < built.size(); ++i)
+    built[i]->heroesData.Damage = 20.03f + 0.1f * static_cast<float>(i);
   for (size_t i = 0; i < waves.size(); ++i) Director().OutReleaseEnemy();
 
   std::vector<Enemy> pending = built;
@@ -59,7 +61,8 @@ TEST_P(EnemyKindsTest, EachComesStrikesDiesOnceAndIsPooled) {
       std::erase(pending, enemy);
       if (enemy->IsDoomed()) continue;
       EXPECT_TRUE(IsInSight(enemy) || !isPending);
-      if (enemy->heroesData.Flight_Walk == GameEnum::Flight_Walk::Walk) EXPECT_NEAR(enemy->Owner().Position().y, 0, 6);
+      if (enemy->heroesData.Flight_Walk == GameEnum::Flight_Walk::Walk)
+        EXPECT_NEAR(enemy->Owner().Position().y, 0, 6);
       Shoot(enemy, kLethal);
     }
     // Blasts would kill others before they have had their turn.

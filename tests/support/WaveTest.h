@@ -66,7 +66,9 @@ class WaveTest : public GameTest {
     driver->Step(0.1f);
   }
 
-  bool Until(const std::function<bool()>& condition, float seconds = 60) { return driver->Until(condition, seconds); }
+  bool Until(const std::function<bool()>& condition, float seconds = 60) {
+    return driver->Until(condition, seconds);
+  }
   bool UntilAttacking(const Enemy& enemy) {
     return Until([&] { return enemy->currentState == game::ZombieState::Attack; });
   }

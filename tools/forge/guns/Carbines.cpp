@@ -89,7 +89,7 @@ Gun Kalashnikov(const Paint& metal, const Paint& cover, const Paint& wood, const
   FrontPost(gun, {53, 0}, kLine, metal);
   Cradle(gun, {25, -2.6f});
   gun.eyeRelief = 31;
-  gun.hip.position = {13, -10.8f, 36};
+  gun.hip.position += Vec3(-0.5f, 1.2f, -2);
   gun.kick = 1.4f;
   gun.flashSize = 1.15f;
   return gun;

@@ -33,7 +33,9 @@ std::vector<Move> Choreography::Reloading() const {
 }
 
 Place Choreography::Presented() const {
-  const Vec3 wellInView{10, -9, 47}, degrees{-13, -24, -32};
+  // A magazine behind the grip is changed close to the shoulder.
+  const float behind = std::max(-gun_.well.z - 8, 0.f);
+  const Vec3 wellInView = Vec3(10, -8, 47) + Vec3(0.5f, 0, -0.9f) * behind, degrees{-13, -24, -32};
   return {wellInView - FromEuler(degrees) * gun_.well, degrees};
 }
 
@@ -93,7 +95,7 @@ Move Choreography::BeltReload() const {
     Stance stance = Ready(0);
     stance.main.gun = Lerp(gun_.hip, Lerp(gun_.hip, Presented(), 0.65f), Plateau(0.12f, t));
     stance.main.lidDegrees = 70 * Ramp(0.08f, 0.17f, t) * Ramp(0.78f, 0.72f, t);
-    const Vec3 latch = gun_.lidHinge + FromEuler({stance.main.lidDegrees, 0, 0}) * Vec3(-3.5f, 0, -9);
+    const Vec3 latch = gun_.lidHinge + FromEuler({stance.main.lidDegrees, 0, 0}) * Vec3(-4, 1, -14);
     const float onLid =
         Ramp(0, 0.08f, t) * Ramp(0.24f, 0.17f, t) + Ramp(0.64f, 0.72f, t) * Ramp(0.86f, 0.78f, t);
     stance.leftHand = Lerp(stance.leftHand, Place{latch, {-15, 0, -30}}, onLid);

@@ -51,7 +51,7 @@ Paint Chequered(const Paint& paint) {
 }
 
 Paint Soot() { return Plain(0x0d0e10); }
-Paint Lens(int hex) { return Mottled(hex, 0x0b1a2b, 2).Shiny(0.4f).Glowing(0.6f); }
+Paint Lens(int hex) { return Mottled(hex, 0x060d18, 2).Glowing(0.6f); }
 Paint Neon(int hex) { return Plain(hex).Glowing(); }
 
 }  // namespace forge::guns

@@ -208,11 +208,12 @@ void FoldingStock(Gun& gun, float z, const Paint& paint) {
 
 void SportingStock(Gun& gun, float z, Span y, const Paint& paint) {
   const float low = y.from;
-  const Outline side = {{z + 0.5f, y.to}, {-10.5, low + 1.9f}, {-13.5, low + 1.3f}, {-16, low + 2.5f}, {-35, low + 0.8f},
-                        {-35, low - 10.5f}, {-14.5, low - 4.4f}, {-11, low - 5.6f}, {-7.8, low - 2.4f}, {-4.2, low - 0.3f},
-                        {z + 0.5f, low}};
+  const Outline side = {{z + 0.5f, y.to},   {-10.5, low + 1.9f}, {-13.5, low + 1.3f}, {-16, low + 2.5f},
+                        {-35, low + 0.8f},  {-35, low - 10.5f},  {-14.5, low - 4.4f}, {-11, low - 5.6f},
+                        {-7.8, low - 2.4f}, {-4.2, low - 0.3f},  {z + 0.5f, low}};
   gun.Add(Plate(side, 1.75f, 0.95f), paint)
-      .Engrave(Across({{-6.2, low + 1.8f}, {-5.8, low}, {-10.8, low - 4}, {-12.4, low - 1}}), 0.04f, Chequered(paint));
+      .Engrave(Across({{-6.2, low + 1.8f}, {-5.8, low}, {-10.8, low - 4}, {-12.4, low - 1}}), 0.04f,
+               Chequered(paint));
   ButtPad(gun, -35, {low - 10.7f, low + 1});
   gun.rightHand = {{0, low - 1, -6}, {36, 0, 0}};
 }

@@ -31,9 +31,10 @@ Outputs BakeGun(int id) {
   const std::vector<Move> moves = choreography.Moves();
 
   Model model{rig.Bones()};
-  rig.Dress(model);
+  const engine::Picture texture = rig.Dress(model);
   for (const Move& move : moves) model.clips.push_back(Record(move, rig));
   return {{layout.ModelPath() + ".glb", EncodeGlb(model)},
+          {layout.ModelPath() + ".png", texture.EncodePng()},
           {"Prefabs/Guns/" + std::to_string(id) + ".yaml", GunTemplate(gun, layout, moves)}};
 }
 

@@ -18,7 +18,8 @@ void FeedCover(Gun& gun, Span z, float y, const Paint& paint) {
       .On(Gun::kLid)
       .Add(Plate(side, 2.3f, 0.5f), paint)
       .Add(Bar({z.to - 9.5f, z.to - 1}, {y + 0.2f, y + 1.4f}, 3.3f, 0.4f), paint)
-      .Emboss(Block({1, y + 1.7f, z.Middle() + 1}, {0.22f, 0.4f, z.Half() - 3}, 0.2f).Mirrored(), 0.15f, paint)
+      .Emboss(Block({1, y + 1.7f, z.Middle() + 1}, {0.22f, 0.4f, z.Half() - 3}, 0.2f).Mirrored(), 0.15f,
+              paint)
       .Add(Bar({z.from - 0.7f, z.from + 1}, {y + 0.15f, y + 0.85f}, 1.2f, 0.1f), Steel());
   Screws(gun, {{z.from + 3, y + 0.7f}, {z.from + 7, y + 0.7f}});
   gun.On(Gun::kBody);
@@ -36,7 +37,8 @@ void AmmunitionBox(Gun& gun, Vec3 center, Vec3 half, const Paint& paint) {
   const Vec3 aside = kRight * center.x;
   gun.On(Gun::kMagazine)
       .Lone(Bar(z, y, half.x, 0.5f).At(aside), paint)
-      .Engrave(Block({center.x, center.y - 0.8f, z.from}, {half.x - 1.2f, half.y - 2, 0.6f}, 0.5f), 0.15f, paint)
+      .Engrave(Block({center.x, center.y - 0.8f, z.from}, {half.x - 1.2f, half.y - 2, 0.6f}, 0.5f), 0.15f,
+               paint)
       .Lone(Bar({z.from - 0.3f, z.to + 0.3f}, {y.to - 1.2f, y.to + 0.2f}, half.x + 0.3f).At(aside), paint)
       .Lone(Bar({z.from - 0.6f, z.from}, {y.to - 3.4f, y.to - 0.5f}, 0.8f, 0.1f).At(aside), Steel())
       .Stain(Layer(center.y - 2.6f, center.y - 1.6f), Enamel(kWarningYellow));
@@ -49,7 +51,8 @@ void AmmunitionBox(Gun& gun, Vec3 center, Vec3 half, const Paint& paint) {
 
 Gun Gatekeeper() {
   constexpr float kUnderside = -4.6f, kLine = 6.4f;
-  const Outline stock = {{-12, 1.4}, {-22, 0.6}, {-25, 1.8}, {-35, 1.8}, {-35, -10}, {-29, -9}, {-24, -4.4}, {-12, -3.8}};
+  const Outline stock = {{-12, 1.4}, {-22, 0.6}, {-25, 1.8},  {-35, 1.8},
+                         {-35, -10}, {-29, -9},  {-24, -4.4}, {-12, -3.8}};
   Gun gun;
   gun.Add(Bar({-12, 20}, {kUnderside, 2}, 2.1f, 0.3f), Parkerised());
   Panel(gun, {-9.5f, 2}, {-1.6f, 0.4f}, Parkerised());
@@ -76,7 +79,7 @@ Gun Gatekeeper() {
   PeepSight(gun, {-10, 2.2f}, kLine, Blued());
   FrontPost(gun, {50, 0}, kLine, Blued());
   Cradle(gun, {28, -5});
-  gun.hip.position = {15, -11.5f, 39};
+  gun.hip.position += Vec3(1.5f, 0.5f, 1);
   gun.kick = 1.2f;
   gun.flashSize = 1.3f;
   gun.spread = 1.2f;
@@ -86,11 +89,17 @@ Gun Gatekeeper() {
 Gun MG34() {
   constexpr float kUnderside = -3.4f, kLine = 5.8f;
   const Paint bakelite = Polymer(0x5a2c1a).Patched(0x2e150c, 1.2f, 0.4f, 0.7f).Shiny(0.15f);
-  const Outline stock = {{-15, 1.7}, {-24, 0.8}, {-31, 1.4}, {-36, 3}, {-34.5, -3}, {-36, -10}, {-31, -8}, {-27, -4}, {-15, -2}};
+  const Outline stock = {{-15, 1.7}, {-24, 0.8}, {-31, 1.4}, {-36, 3}, {-34.5, -3},
+                         {-36, -10}, {-31, -8},  {-27, -4},  {-15, -2}};
   const Shape holes = Rod({0, 1.4f, 24}, {0, 3, 24}, 0.68f).Radial(6);
   const Vec3 drum(-7.5f, -4.6f, 9.6f);
   Gun gun;
-  gun.Add(Lathe(0, {{-16, 2}, {-15, 2.5}, {-12, 2.5}, {-11.8, 2.2}, {17, 2.2}, {17.2, 2.6}, {20.5, 2.6}, {21, 2.1}}, 14), Blued())
+  gun.Add(
+         Lathe(
+             0,
+             {{-16, 2}, {-15, 2.5}, {-12, 2.5}, {-11.8, 2.2}, {17, 2.2}, {17.2, 2.6}, {20.5, 2.6}, {21, 2.1}},
+             14),
+         Blued())
       .Add(Bar({-9, 15}, {kUnderside, 2}, 1.8f), Blued())
       .Add(Tube({20, 62}, 0, 2.05f, 14), Parkerised())
       .Engrave(holes.Repeated(kForward * 3.6f, 10), 0.22f, Soot())
@@ -106,7 +115,8 @@ Gun MG34() {
   Belt(gun, {-2.4f, 1.4f, 9.6f}, 6);
   const Paint sand = Enamel(0x9c8a55);
   gun.On(Gun::kMagazine)
-      .Lone(Lathe(0, {{-5, 5.2}, {-4.6, 5.7}, {-3.6, 5.7}, {-3.4, 5.4}, {4.6, 4.7}, {5, 4.3}}, 16).At(drum), sand)
+      .Lone(Lathe(0, {{-5, 5.2}, {-4.6, 5.7}, {-3.6, 5.7}, {-3.4, 5.4}, {4.6, 4.7}, {5, 4.3}}, 16).At(drum),
+            sand)
       .Engrave(Block({0, 3.1f, -5}, {0.3f, 1.3f, 0.4f}, 0.25f).Radial(8).At(drum), 0.2f, sand)
       .Lone(Tube({-5.5f, -4.5f}, 0, 1.1f, 8).At(drum), Steel())
       .On(Gun::kBody);
@@ -117,7 +127,7 @@ Gun MG34() {
   FrontBlade(gun, {60, 2}, kLine, Parkerised());
   Cradle(gun, {27, -2.2f});
   gun.eyeRelief = 42;
-  gun.hip.position = {15.5f, -11, 39};
+  gun.hip.position += Vec3(2, 1, 1);
   gun.kick = 1.3f;
   gun.flashSize = 1.4f;
   gun.spread = 0.6f;
@@ -128,13 +138,15 @@ Gun Minigun() {
   constexpr float kCircle = 2.7f;
   const Vec3 motor(-4.6f, 3.4f, 0);
   Gun gun;
-  gun.Add(Lathe(0, {{-3, 2.6}, {-2, 4.3}, {2, 4.3}, {2.3, 4.9}, {17, 4.9}, {18, 4.2}, {22, 4.2}}, 16), Blued())
+  gun.Add(Lathe(0, {{-3, 2.6}, {-2, 4.3}, {2, 4.3}, {2.3, 4.9}, {17, 4.9}, {18, 4.2}, {22, 4.2}}, 16),
+          Blued())
       .Emboss(Rod(kForward * 4.f, kForward * 4.7f, 6).Repeated(kForward * 1.7f, 4), 0.2f, Blued())
       .Stain(Rod(kForward * 12.5f, kForward * 16.f, 6), Hazard())
       .Emboss(Ball({0, 3.3f, -2.4f}, 0.45f).Radial(8), 0.2f, Steel())
       .Lone(Lathe(0, {{-1, 1.3}, {0, 2.1}, {11, 2.1}, {12, 1.4}}).At(motor), Enamel(0x9a2a1e))
       .Engrave(Block({0, 2.1f, 4}, {0.18f, 0.3f, 3}, 0.15f).Radial(10).At(motor), 0.15f, Soot())
-      .Lone(Wire({motor, motor + Vec3(-0.4f, -0.5f, -3.5f), {-5.4f, -2, -5}, {-3, -7, -3}}, 0.45f), Polymer(0x1e1e20))
+      .Lone(Wire({motor, motor + Vec3(-0.4f, -0.5f, -3.5f), {-5.4f, -2, -5}, {-3, -7, -3}}, 0.45f),
+            Polymer(0x1e1e20))
       .Add(Bar({-10, 4}, {-6.4f, -3.6f}, 1.7f, 0.4f), Parkerised())
       .Add(Bar({17, 23}, {-6.4f, -3.6f}, 1.7f, 0.4f), Parkerised())
       .Add(Bar({2, 19}, {4.4f, 5.8f}, 1.1f), Parkerised());
@@ -148,7 +160,8 @@ Gun Minigun() {
     const Vec3 mouth = engine::AroundAxis(kForward, degrees) * kUp * kCircle;
     gun.Pair(Tube({21, 72}, 0, 0.95f, 8).At(mouth), scorched);
   }
-  for (const float z : {23.f, 42.f, 64.f}) gun.Add(Lathe(0, {{z, 3.7}, {z + 0.4f, 4.1}, {z + 2.4f, 4.1}}), Blued());
+  for (const float z : {23.f, 42.f, 64.f})
+    gun.Add(Lathe(0, {{z, 3.7}, {z + 0.4f, 4.1}, {z + 2.4f, 4.1}}), Blued());
   gun.On(Gun::kBody);
   RingSight(gun, {15, 5.8f}, 10.5f, Parkerised());
   Foregrip(gun, {20.5f, -6.4f}, Polymer());
@@ -156,7 +169,7 @@ Gun Minigun() {
   gun.muzzle = kForward * 72.f;
   gun.barrelCircle = kCircle;
   gun.eyeRelief = 36;
-  gun.hip = {{18, -15, 39}, {-1, -5, 0}};
+  gun.hip = {{21, -14.5f, 41}, {-2.5f, -8, 0}};
   gun.kick = 0.6f;
   gun.flashSize = 1.5f;
   gun.spread = 2;
@@ -167,7 +180,10 @@ Gun RocketLauncher() {
   constexpr float kUnderside = -3.6f, kMouth = 27;
   const Paint wood = Timber(0x96582a, 0x562c12);
   Gun gun;
-  gun.Add(Lathe(0, {{-58, 4.6}, {-47, 2.4}, {-40, 2.3}, {kMouth - 3, 2.3}, {kMouth - 2.8f, 2.7}, {kMouth, 2.7}}, 14), Blued())
+  gun.Add(Lathe(0,
+                {{-58, 4.6}, {-47, 2.4}, {-40, 2.3}, {kMouth - 3, 2.3}, {kMouth - 2.8f, 2.7}, {kMouth, 2.7}},
+                14),
+          Blued())
       .Add(Lathe(0, {{-39, 2.4}, {-36, 3.5}, {-18, 3.5}, {-14, 3}, {-1, 3}, {0, 2.4}}, 14), wood)
       .Emboss(Rod(kForward * -35.f, kForward * -34.f, 5).Repeated(kForward * 15.5f, 3), 0.15f, Steel())
       .Add(Tube({3, 5}, 0, 2.65f, 14).Repeated(kForward * 11.f, 2), Parkerised())
@@ -184,7 +200,7 @@ Gun RocketLauncher() {
   gun.muzzle = gun.well = kForward * kMouth;
   gun.wayOut = kForward;
   gun.magazineHold = kForward * (kMouth + 5);
-  gun.hip = {{17, -10.5f, 40}, {0, -4, 0}};
+  gun.hip = {{19, -10.5f, 40}, {-1.5f, -8, 0}};
   gun.kick = 3.5f;
   gun.flashSize = 2.6f;
   return gun;
@@ -193,10 +209,15 @@ Gun RocketLauncher() {
 Gun Flamethrower() {
   constexpr float kUnderside = -4;
   const Paint red = Enamel(0xa82c1c);
-  const Paint scorched = Steel().Over(0x6a4a7a, [](Vec3 p) { return 0.7f * Ramp(36, 47, p.z); }).Over(0x151210, [](Vec3 p) { return Ramp(46, 55, p.z); });
+  const Paint scorched =
+      Steel().Over(0x6a4a7a, [](Vec3 p) { return 0.7f * Ramp(36, 47, p.z); }).Over(0x151210, [](Vec3 p) {
+        return Ramp(46, 55, p.z);
+      });
   const Vec3 tank(-3.2f, -7.4f, 12), gauge(-4.2f, 2.6f, 5);
   Gun gun;
-  gun.Add(Plate({{-11, kUnderside}, {14, kUnderside}, {16, -2}, {16, 2.4}, {-8, 2.4}, {-11, 0.6}}, 2.1f, 0.6f), Parkerised())
+  gun.Add(
+         Plate({{-11, kUnderside}, {14, kUnderside}, {16, -2}, {16, 2.4}, {-8, 2.4}, {-11, 0.6}}, 2.1f, 0.6f),
+         Parkerised())
       .Emboss(Across({-7, 2}, {-2.2f, 0.9f}, 0.3f), 0.1f, Hazard());
   Screws(gun, {{-9, -2.6f}, {13.5f, 0.8f}, {13.5f, -2.4f}, {3.6f, -2.8f}}, Brass());
   gun.Add(Tube({15, 34}, 0, 1.3f, 10), Brass())
@@ -228,7 +249,7 @@ Gun Flamethrower() {
   gun.action = Gun::Action::kBurner;
   gun.magazineSound = "Flame";
   gun.muzzle = kForward * 55.f;
-  gun.hip = {{15.5f, -12, 39}, {0, -2, 0}};
+  gun.hip = {{18, -11.5f, 42}, {-0.5f, -3, 0}};
   gun.kick = 0.5f;
   return gun;
 }

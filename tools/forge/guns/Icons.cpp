@@ -36,11 +36,13 @@ std::vector<Vec3> Corners(engine::Object& model, const std::vector<std::pair<std
 engine::Picture DrawIcon(Studio& studio, const Layout& layout) {
   const auto model = studio.AddModel(layout.ModelPath());
   model->Find("Hands")->SetActive(false);
+  // The left side has the belts and handles; in a mirror it points right.
+  model->SetLocalScale({-1, 1, 1});
   model->SetLocalEuler({-kLeanDegrees, 0, 0});
   std::vector<std::pair<std::string, Vec3>> meshes = {{layout.meshes[0], {}},
                                                       {layout.GunPath() + "/Scope", {}}};
   if (const auto second = model->Find(kSecondGunBone)) {
-    second->SetLocalPosition(Vec3(-7, -1, 24) * kCentimetre);
+    second->SetLocalPosition(Vec3(7, 6, 13) * kCentimetre);
     meshes.emplace_back(layout.meshes[1], second->LocalPosition());
   }
   engine::Picture icon = studio.Shoot(studio.Fit(Corners(*model, meshes), 98, 7, 0.95f));

@@ -7,7 +7,7 @@ namespace {
 /// A moulded trigger housing with a magazine well, below a receiver that ends at y = -1.5.
 void PolymerLower(Gun& gun, const Paint& paint, const Paint& grip) {
   constexpr float kUnderside = -4.8f;
-  const Outline side = {{-10.5, -1.2}, {12.5, -1.2}, {12, -3.4},        {11.2, -6.4},
+  const Outline side = {{-10.5, -1.2}, {12.5, -1.2},      {12, -3.4},       {11.2, -6.4},
                         {3.3, -7.4},   {3.3, kUnderside}, {-8, kUnderside}, {-10.5, -3.2}};
   gun.Add(Plate(side, 1.6f, 0.35f), paint);
   Panel(gun, {4.8f, 10.2f}, {-5.4f, -2.6f}, paint);
@@ -19,7 +19,9 @@ void PolymerLower(Gun& gun, const Paint& paint, const Paint& grip) {
 }
 
 /// Smoked plastic, through which the cartridges show.
-Paint Translucent() { return Polymer(0x574d3a).Striped(0xb08a3c, {0, 0.9f, -0.15f}, 0.5f, 0.55f).Shiny(0.2f); }
+Paint Translucent() {
+  return Polymer(0x574d3a).Striped(0xb08a3c, {0, 0.9f, -0.15f}, 0.5f, 0.55f).Shiny(0.2f);
+}
 
 /// The slab-sided body of both G36s, whose handguard ends at `end`.
 Gun G36Body(float end, const Paint& body, const Paint& furniture) {
@@ -51,18 +53,24 @@ Gun Scar() {
   const Paint upper = Enamel(0xa88a52), lower = Polymer(0x8d7655);
   Gun gun;
   gun.travel = 6;
-  gun.Add(Plate({{-11, -1.5}, {15, -1.5}, {17, -2.4}, {33, -2.4}, {35, 0.6}, {35, kTop}, {-11, kTop}}, 1.9f, 0.6f), upper);
+  gun.Add(Plate({{-11, -1.5}, {15, -1.5}, {17, -2.4}, {33, -2.4}, {35, 0.6}, {35, kTop}, {-11, kTop}}, 1.9f,
+                0.6f),
+          upper);
   Vents(gun, {21, 23.2f}, {1.3f, 2}, 3.2f, 4);
   Panel(gun, {-8.5f, 1.5f}, {0.9f, 2}, upper);
   Stamp(gun, {-6, 1}, -0.6f, 0x3b2f1a);
-  Screws(gun, {{-9.6f, 1.6f}, {-9.6f, -0.4f}, {-7.6f, -0.4f}, {13, -0.4f}, {15.5f, -0.4f}, {18.6f, -1.2f}}, Blued());
+  Screws(gun, {{-9.6f, 1.6f}, {-9.6f, -0.4f}, {-7.6f, -0.4f}, {13, -0.4f}, {15.5f, -0.4f}, {18.6f, -1.2f}},
+         Blued());
   Carrier(gun, {4, 10.4f}, 0.2f, {-3.6f, 1.6f, 17});
   Rail(gun, {-10, 34}, kTop, upper);
   SideRails(gun, {22, 33}, -0.5f, 1.85f, Blued());
   PolymerLower(gun, lower, Polymer());
-  Magazine(gun, {.well = {7.2, -6}, .length = 12, .depth = 6.8f, .halfWidth = 1.3f, .curve = 0}, Enamel(0x7f6a45));
-  const Outline boot = {{-11, 2.6}, {-17, 2.6}, {-19, 3.4}, {-33, 3.4}, {-33, -9.5}, {-29, -9.5}, {-25, -4.4}, {-11, -3.2}};
-  gun.Add(Plate(boot, 1.9f, 0.8f), lower).Emboss(Across({{-18, 3.6}, {-18, 1}, {-30, 0}, {-30, 3.6}}), 0.2f, Polymer());
+  Magazine(gun, {.well = {7.2, -6}, .length = 12, .depth = 6.8f, .halfWidth = 1.3f, .curve = 0},
+           Enamel(0x7f6a45));
+  const Outline boot = {{-11, 2.6},  {-17, 2.6},  {-19, 3.4},  {-33, 3.4},
+                        {-33, -9.5}, {-29, -9.5}, {-25, -4.4}, {-11, -3.2}};
+  gun.Add(Plate(boot, 1.9f, 0.8f), lower)
+      .Emboss(Across({{-18, 3.6}, {-18, 1}, {-30, 0}, {-30, 3.6}}), 0.2f, Polymer());
   ButtPad(gun, -33, {-9.7f, 3.5f});
   Barrel(gun, {34, 48}, 0.9f, Blued());
   FlashHider(gun, Parkerised());
@@ -76,11 +84,20 @@ Gun Scar() {
 Gun F2000() {
   constexpr float kUnderside = -4.6f, kTop = 4.4f;
   const Paint shell = Polymer(0x62705a), dark = Polymer(0x2d3330);
-  const Outline body = {{-33, -10}, {-33, 2.6}, {-26, 3.4}, {-12, 3.4}, {-8, kTop}, {14, kTop}, {24, 2.6}, {27, 0.6},
-                        {26, -2.4}, {6, kUnderside}, {-11, kUnderside}, {-13, -7}, {-24, -7}, {-28, -10}};
+  const Outline body = {{-33, -10},        {-33, 2.6}, {-26, 3.4}, {-12, 3.4}, {-8, kTop},
+                        {14, kTop},        {24, 2.6},  {27, 0.6},  {26, -2.4}, {6, kUnderside},
+                        {-11, kUnderside}, {-13, -7},  {-24, -7},  {-28, -10}};
   Gun gun;
   gun.Add(Plate(body, 2.7f, 1.6f), shell)
-      .Engrave(Across({{-34, -0.9}, {-10, -0.9}, {-6, -2}, {27, -1}, {27, -0.85}, {-6, -1.85}, {-10, -0.75}, {-34, -0.75}}), 0.12f, Soot())
+      .Engrave(Across({{-34, -0.9},
+                       {-10, -0.9},
+                       {-6, -2},
+                       {27, -1},
+                       {27, -0.85},
+                       {-6, -1.85},
+                       {-10, -0.75},
+                       {-34, -0.75}}),
+               0.12f, Soot())
       .Emboss(Across({-29, -13}, {0.4f, 4}, 1), 0.12f, dark)
       .Emboss(Across({{-7, -0.9}, {4, -0.6}, {6, 1}, {-5, 1}}), 0.1f, dark);
   Stamp(gun, {-4.4f, 3.6f}, -0.1f, 0xe0b23a);
@@ -110,8 +127,8 @@ Gun F2000() {
 Gun Aug() {
   constexpr float kUnderside = -4.2f;
   const Paint stock = Polymer(0x6f7a45);
-  const Outline body = {{-33, -10}, {-33, 2.2}, {-9, 2.4}, {-6, 0.6}, {9, 0.6}, {9, -2}, {5.5, kUnderside}, {-12, kUnderside},
-                        {-13.5, -6.6}, {-23, -6.6}, {-27, -10}};
+  const Outline body = {{-33, -10},        {-33, 2.2},        {-9, 2.4},     {-6, 0.6},   {9, 0.6},  {9, -2},
+                        {5.5, kUnderside}, {-12, kUnderside}, {-13.5, -6.6}, {-23, -6.6}, {-27, -10}};
   const Outline guard = {{5, -3.6}, {6.3, -3.6}, {1.5, -13.4}, {-9, -13.2}, {-9, -12}, {0.8, -12.2}};
   Gun gun;
   gun.Add(Plate(body, 2.3f, 1.3f), stock).Add(Plate(guard, 1, 0.35f), stock);
@@ -128,7 +145,8 @@ Gun Aug() {
   gun.Add(Tube({19, 19.6f}, 0, 1.35f, 10).Repeated(kForward * 1.3f, 4), Blued());
   Barrel(gun, {18, 40}, 0.9f, Blued());
   FlashHider(gun, Parkerised());
-  Scope(gun, {.z = -10, .base = 3.9f, .line = 6.6f, .length = 22, .bell = 1.7f, .reticleHex = kSightGreen}, Parkerised(), stock);
+  Scope(gun, {.z = -10, .base = 3.9f, .line = 6.6f, .length = 22, .bell = 1.7f, .reticleHex = kSightGreen},
+        Parkerised(), stock);
   Foregrip(gun, {17, -2.4f}, stock);
   Bullpup(gun, Translucent());
   return gun;
@@ -136,13 +154,16 @@ Gun Aug() {
 
 Gun XM8() {
   const Paint shell = Polymer(0xc2ab80), dark = Polymer(0x3a3732);
-  const Outline body = {{-12, -2}, {13, -2}, {16, -3.8}, {27, -3.2}, {35, -1.4}, {37, 0.8}, {34, 2.4}, {22, 3.4}, {-4, 3.4}, {-12, 2.2}};
-  const Outline handle = {{-8, 2.4}, {-6, 5.2}, {9, 5.2}, {20, 4.6}, {28, 2.4}, {23, 2.6}, {19, 3.9}, {6, 4.1}, {4, 2.4}};
+  const Outline body = {{-12, -2}, {13, -2},  {16, -3.8}, {27, -3.2}, {35, -1.4},
+                        {37, 0.8}, {34, 2.4}, {22, 3.4},  {-4, 3.4},  {-12, 2.2}};
+  const Outline handle = {{-8, 2.4}, {-6, 5.2}, {9, 5.2}, {20, 4.6}, {28, 2.4},
+                          {23, 2.6}, {19, 3.9}, {6, 4.1}, {4, 2.4}};
   const Outline stock = {{-11, 2.1}, {-33, 1.8}, {-33, -9.6}, {-29, -9}, {-22, -4.4}, {-11, -3}};
   Gun gun;
   gun.Add(Plate(body, 2.3f, 1.3f), shell)
       .Emboss(Across({{14, -4}, {36, -4}, {36, -1}, {24, -0.9}, {16, -1.6}}), 0.1f, Chequered(dark))
-      .Engrave(Across({{17, 0}, {18, 0}, {19.4, 1.8}, {18.4, 1.8}}).Repeated(kForward * 2.5f, 6), 0.2f, Soot())
+      .Engrave(Across({{17, 0}, {18, 0}, {19.4, 1.8}, {18.4, 1.8}}).Repeated(kForward * 2.5f, 6), 0.2f,
+               Soot())
       .Engrave(Across({{-11, 0}, {1, -0.8}, {2.4, 1.2}, {-10, 1.2}}), 0.1f, dark)
       .Add(Plate(handle, 1.1f, 0.35f), dark)
       .Add(Plate(stock, 2, 1.1f), shell)
@@ -164,13 +185,15 @@ Gun XM8() {
 
 Gun G36() {
   const Paint body = Polymer(0x3d434c);
-  const Outline handle = {{-9, 2.6}, {-9, 5.4}, {20, 5.4}, {27, 2.6}, {23.5, 2.6}, {19.4, 4.4}, {-2, 4.4}, {-4, 2.6}};
+  const Outline handle = {{-9, 2.6},   {-9, 5.4},   {20, 5.4}, {27, 2.6},
+                          {23.5, 2.6}, {19.4, 4.4}, {-2, 4.4}, {-4, 2.6}};
   Gun gun = G36Body(39, body, Polymer(0x2f3338));
   gun.Add(Plate(handle, 1.1f, 0.3f), body);
   Barrel(gun, {38, 52}, 0.85f, Blued());
   FlashHider(gun, Parkerised());
   Bipod(gun, {46, -2.6f});
-  Scope(gun, {.z = -10, .base = 5.4f, .line = 8, .length = 19, .bell = 1.9f, .reticleHex = 0xffb020}, body, Enamel(0x9a2f22));
+  Scope(gun, {.z = -10, .base = 5.4f, .line = 8, .length = 19, .bell = 1.9f, .reticleHex = 0xffb020}, body,
+        Enamel(0x9a2f22));
   Cradle(gun, {23, -3.3f});
   gun.hip.position += Vec3(1, -1.2f, 2);
   gun.kick = 0.75f;
@@ -178,7 +201,9 @@ Gun G36() {
 }
 
 Gun G36MarkTwo() {
-  const auto urban = [](const Paint& paint) { return paint.Patched(0xb9c0c6, 4.5f, 0.36f).Patched(0x262b33, 3.5f, 0.32f); };
+  const auto urban = [](const Paint& paint) {
+    return paint.Patched(0xb9c0c6, 4.5f, 0.36f).Patched(0x262b33, 3.5f, 0.32f);
+  };
   const Paint orange = Enamel(0xe0701c);
   Gun gun = G36Body(30, urban(Polymer(0x6a7480)), Polymer(0x2a2d33));
   gun.Add(Plate({{-9, 2.6}, {-8, 4.2}, {25, 4.2}, {28, 2.6}}, 1, 0.2f), orange);

@@ -15,17 +15,19 @@ Gun ShotgunBody(float barrelEnd, float tubeEnd, const Paint& metal, int shellHex
       .Engrave(Across({7.5f, 14.5f}, {-1.3f, 0.6f}, 0.8f), 0.22f, Soot())
       .Emboss(Across({7.9f, 13.4f}, {-0.95f, 0.3f}, 0.4f), 0.12f, Steel())
       .Engrave(Block({0, kUnderside, 10}, {1, 0.3f, 4.2f}, 0.25f), 0.2f, Soot())
-      .Engrave(Block({0, kTop, 7.5f}, {0.05f, 0.2f, 7.5f}).At(kRight * -0.6f).Repeated(kRight * 0.3f, 5), 0.05f, Soot());
+      .Engrave(Block({0, kTop, 7.5f}, {0.05f, 0.2f, 7.5f}).At(kRight * -0.6f).Repeated(kRight * 0.3f, 5),
+               0.05f, Soot());
   Screws(gun, {{-2.6f, -2.8f}, {3.4f, -2.8f}});
   Stamp(gun, {6, 14}, -2.9f);
-  gun.Add(Lathe(kTubeHeight, {{15, 1.25}, {tubeEnd - 2, 1.25}, {tubeEnd - 1.9f, 1.5}, {tubeEnd, 1.4}}, 10), metal)
+  gun.Add(Lathe(kTubeHeight, {{15, 1.25}, {tubeEnd - 2, 1.25}, {tubeEnd - 1.9f, 1.5}, {tubeEnd, 1.4}}, 10),
+          metal)
       .Add(Bar({tubeEnd - 5, tubeEnd - 3.2f}, {kTubeHeight - 1.5f, 1.4f}, 1.45f, 0.7f), Parkerised());
   Barrel(gun, {15, barrelEnd}, 1.2f, metal);
   Trigger(gun, kUnderside, Blued());
   Shell(gun, {10, kUnderside}, shellHex);
   gun.action = Gun::Action::kPump;
   gun.travel = 6.5f;
-  gun.hip.position = {13, -9.8f, 34};
+  gun.hip.position += Vec3(-1, 2.2f, -5);
   gun.kick = 3.4f;
   gun.flashSize = 1.6f;
   return gun;
@@ -48,12 +50,15 @@ void SideSaddle(Gun& gun, int count, int hex) {
 
 void HeatShield(Gun& gun, Span z, const Paint& paint, const Paint& holes) {
   const Shape hole = Rod({0, 1, z.from + 1.6f}, {0, 2.2f, z.from + 1.6f}, 0.42f).Radial(8);
-  gun.Add(Tube(z, 0, 1.65f), paint).Engrave(hole.Repeated(kForward * 1.9f, static_cast<int>(z.Half() - 1)).Within(Layer(-0.6f, 3)), 0.15f, holes);
+  gun.Add(Tube(z, 0, 1.65f), paint)
+      .Engrave(hole.Repeated(kForward * 1.9f, static_cast<int>(z.Half() - 1)).Within(Layer(-0.6f, 3)), 0.15f,
+               holes);
 }
 
 /// The fighting shotgun, with a pistol grip, a rail and a fixed stock.
 Gun CombatShotgun(const Paint& metal, const Paint& furniture, int shellHex) {
-  const Outline stock = {{-5, 0.1}, {-13, -1.2}, {-17, -0.3}, {-33, -0.8}, {-33, -11}, {-17, -5.4}, {-9, -3.9}, {-5, kUnderside}};
+  const Outline stock = {{-5, 0.1},  {-13, -1.2}, {-17, -0.3}, {-33, -0.8},
+                         {-33, -11}, {-17, -5.4}, {-9, -3.9},  {-5, kUnderside}};
   Gun gun = ShotgunBody(58, 55, metal, shellHex);
   gun.Add(Plate(stock, 1.8f, 0.9f), furniture).Emboss(Across({-30, -18}, {-3.4f, 0}, 1), 0.15f, Polymer());
   ButtPad(gun, -33, {-11.2f, -0.6f});
@@ -88,7 +93,7 @@ Gun M870() {
   Pump(gun, {23, 41}, Walnut());
   NotchSight(gun, {13.5f, kTop}, kLine, Blued());
   FrontBlade(gun, {63.5f, kTop}, kLine, Brass());
-  gun.eyeRelief = 36;
+  gun.eyeRelief = 25;
   return gun;
 }
 
@@ -105,9 +110,13 @@ Gun Hellfire() {
   constexpr int kLava = 0xff6a14;
   Paint cinder = Scaly(0x2c2422, 0xff7a1c, 2.3f).Shiny(0.1f).Glowing(0.45f);
   const auto tongues = [](float height) {
-    return [height](Vec3 p) { return Ramp(0.1f, -0.1f, p.y + 4 - height * (0.55f + std::abs(glm::fract(p.z * 0.33f + 0.22f * p.y) - 0.5f))); };
+    return [height](Vec3 p) {
+      return Ramp(0.1f, -0.1f,
+                  p.y + 4 - height * (0.55f + std::abs(glm::fract(p.z * 0.33f + 0.22f * p.y) - 0.5f)));
+    };
   };
-  const Paint flames = Enamel(0x26221f).Over(0xc42a12, tongues(4.2f)).Over(0xffa51f, tongues(2.3f)).Worn(0.7f, 0xe0a040);
+  const Paint flames =
+      Enamel(0x26221f).Over(0xc42a12, tongues(4.2f)).Over(0xffa51f, tongues(2.3f)).Worn(0.7f, 0xe0a040);
   Gun gun = CombatShotgun(flames, cinder, 0x1e1c1c);
   HeatShield(gun, {16.5f, 49}, Gold(), Neon(kLava));
   const Piece fang = Plate({{0, 0}, {3.2, 0}, {5, 2.6}}, 0.2f, 0);
@@ -115,7 +124,8 @@ Gun Hellfire() {
       .Engrave(Block({0, 2, 60}, {0.3f, 0.5f, 1.8f}, 0.2f).Radial(8), 0.15f, Neon(kLava))
       .Pair(fang.Turned({0, 0, 50}).At({-1.3f, 1.1f, 61}), Gold())
       .Pair(fang.Turned({0, 0, 130}).At({-1.3f, -1.1f, 61}), Gold())
-      .Pair(fang.Turned({0, 180, 0}).Repeated(kForward * 6.f, 4).Turned({0, 0, 55}).At({-1.2f, 0.9f, 26}), Gold())
+      .Pair(fang.Turned({0, 180, 0}).Repeated(kForward * 6.f, 4).Turned({0, 0, 55}).At({-1.2f, 0.9f, 26}),
+            Gold())
       .Glow(Bar({-1, 6.5f}, {0.2f, 0.45f}, 1.78f, 0), kLava);
   RedDot(gun, {3, kTop + kRailHeight}, Gold(), kLava);
   gun.muzzle.z = 64;

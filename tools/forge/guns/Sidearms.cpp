@@ -32,7 +32,7 @@ Gun PistolFrame(const Paint& frame, const Paint& grip) {
   gun.magazineSound = "Pistol";
   gun.leftHold = Hand::kCup;
   gun.leftHand = gun.rightHand;
-  gun.hip = {{11, -7.5f, 43}, {0, -4, -2}};
+  gun.hip = {{12.5f, -7, 44}, {-2, -9, -3}};
   gun.flashSize = 0.65f;
   gun.ejectionPort = {1, 1.5f, 0};
   return gun;
@@ -99,7 +99,7 @@ Gun MachinePistol() {
   gun.travel = 6;
   gun.magazineSound = "Submachine";
   gun.leftHold = Hand::kGrip;
-  gun.hip = {{16, -11, 46}, {0, -2, 4}};
+  gun.hip = {{18, -10, 48}, {-1, -5, 4}};
   gun.eyeRelief = 22;
   gun.kick = 0.35f;
   gun.spread = 1.3f;
@@ -132,7 +132,7 @@ Gun Submachine() {
   FrontPost(gun, {27, 2.4f}, 5.2f, Blued());
   Cradle(gun, {19.5f, -3.3f});
   gun.magazineSound = "Submachine";
-  gun.hip.position = {12.5f, -10.5f, 39};
+  gun.hip.position += Vec3(-1, 1.5f, 1);
   gun.kick = 0.7f;
   gun.flashSize = 0.8f;
   return gun;

@@ -13,17 +13,27 @@ Gun BoltAction(const Paint& metal, const Paint& bolt, float magazineLength) {
       .Engrave(Across({4, 12}, {0.1f, 1.2f}, 0.4f), 0.2f, Steel());
   Bolt(gun, -7, bolt);
   Trigger(gun, kUnderside, Blued());
-  Magazine(gun, {.well = {8, kUnderside + 0.5f}, .length = magazineLength, .depth = 8, .halfWidth = 1.3f, .curve = 0}, Blued());
-  gun.hip.position = {14, -11, 39};
+  Magazine(
+      gun,
+      {.well = {8, kUnderside + 0.5f}, .length = magazineLength, .depth = 8, .halfWidth = 1.3f, .curve = 0},
+      Blued());
+  gun.hip.position += Vec3(0.5f, 0.6f, 1);
   return gun;
 }
 
 /// A marksman's chassis with a hole for the thumb and a cheek piece.
 void Chassis(Gun& gun, float end, const Paint& paint, const Paint& trim) {
-  const Outline body = {{-9, -0.6}, {end, -0.2}, {end, -2.6}, {end - 3, -3.8}, {14, kUnderside - 0.4f}, {3.4, kUnderside - 1.4f},
-                        {3.2, kUnderside}, {-9, kUnderside}};
-  const Outline butt = {{-8, -0.8}, {-35, -0.8}, {-35, -12}, {-29, -12}, {-26, -9.4}, {-20, -9.4}, {-15, -13.4}, {-7, -13.4},
-                        {-7, -11.6}, {-13, -11}, {-16, -7}, {-14.5, -4.2}, {-8, -3.8}};
+  const Outline body = {{-9, -0.6},
+                        {end, -0.2},
+                        {end, -2.6},
+                        {end - 3, -3.8},
+                        {14, kUnderside - 0.4f},
+                        {3.4, kUnderside - 1.4f},
+                        {3.2, kUnderside},
+                        {-9, kUnderside}};
+  const Outline butt = {{-8, -0.8},  {-35, -0.8},   {-35, -12},  {-29, -12},  {-26, -9.4},
+                        {-20, -9.4}, {-15, -13.4},  {-7, -13.4}, {-7, -11.6}, {-13, -11},
+                        {-16, -7},   {-14.5, -4.2}, {-8, -3.8}};
   gun.Add(Plate(body, 2.3f, 0.7f), paint)
       .Add(Plate(butt, 1.8f, 0.7f), paint)
       .Add(Bar({-31, -17}, {-1, 1.6f}, 1.9f, 0.9f), trim);
@@ -75,22 +85,28 @@ Gun Reaper() {
   constexpr int kGhost = 0x8dff4a;
   const Paint night = Enamel(0x2a2238).Patched(0x56308a, 5, 0.4f, 0.85f).Worn(0.8f, 0xb58cff);
   const Paint bone = Mottled(0xd8cfb4, 0xa89c7c, 1.5f).Worn(0.5f, 0xfff8e0);
-  const Outline scythe = {{41, -2}, {47, -1.2}, {58, -1.8}, {68, -4.6}, {74, -9}, {66, -6.2}, {57, -5}, {52, -5.2}, {50, -4}, {48, -5.4}, {43, -5.8}};
+  const Outline scythe = {{41, -2}, {47, -1.2}, {58, -1.8}, {68, -4.6}, {74, -9},  {66, -6.2},
+                          {57, -5}, {52, -5.2}, {50, -4},   {48, -5.4}, {43, -5.8}};
   Gun gun = BoltAction(Enamel(0x2a2238), Gold(), 7);
   Chassis(gun, 44, night, bone);
   gun.Add(Plate(scythe, 0.25f, 0.2f), Steel()).Add(Bar({18, 56}, {-1.2f, 1.5f}, 1.5f, 0.7f), night);
   // A rib cage round the barrel, with a light inside.
-  gun.Pair(Wire({{-0.3f, 1.6f, 21}, {-2, 1.1f, 20.3f}, {-2.7f, -0.8f, 19}, {-2.2f, -2.8f, 18.2f}}, 0.36f, 5).Repeated(kForward * 4.4f, 6), bone)
+  gun.Pair(Wire({{-0.3f, 1.6f, 21}, {-2, 1.1f, 20.3f}, {-2.7f, -0.8f, 19}, {-2.2f, -2.8f, 18.2f}}, 0.36f, 5)
+               .Repeated(kForward * 4.4f, 6),
+           bone)
       .Glow(Bar({19, 55}, {0.15f, 0.55f}, 1.54f, 0), kGhost)
       .Glow(Bar({-7, 3}, {-3.35f, -3.1f}, 2.33f, 0), kGhost)
       .Glow(Tube({58, 58.6f}, 0, 1.25f, 10).Repeated(kForward * 2.f, 5), kGhost);
   const Shape skull = Spot({-25.5f, -4.2f}, 2.3f).With(Across({-26.8f, -24.2f}, {-7.6f, -5}, 0.4f));
-  gun.Emboss(skull, 0.2f, bone).Engrave(Spot({-26.5f, -4.6f}, 0.65f).Repeated(kForward * 2.f, 2), 0.15f, Neon(kGhost));
+  gun.Emboss(skull, 0.2f, bone)
+      .Engrave(Spot({-26.5f, -4.6f}, 0.65f).Repeated(kForward * 2.f, 2), 0.15f, Neon(kGhost));
   Serrations(gun, {-26.3f, -24.6f}, {-7.6f, -6.4f}, 0.7f, bone);
   Barrel(gun, {18, 70}, 1.15f, Blued());
   MuzzleBrake(gun, Gold());
-  Scope(gun, {.z = -9, .base = 2.35f, .line = 5.9f, .length = 34, .bell = 3.1f, .reticleHex = kGhost}, night, Gold());
-  gun.On(Gun::kScope).Stain(Rod({0, 5.9f, 20}, {0, 5.9f, 20.6f}, 4).Repeated(kForward * 3.2f, 2), Neon(kGhost));
+  Scope(gun, {.z = -9, .base = 2.35f, .line = 5.9f, .length = 34, .bell = 3.1f, .reticleHex = kGhost}, night,
+        Gold());
+  gun.On(Gun::kScope)
+      .Stain(Rod({0, 5.9f, 20}, {0, 5.9f, 20.6f}, 4).Repeated(kForward * 3.2f, 2), Neon(kGhost));
   gun.flashSize = 1.8f;
   return gun;
 }
