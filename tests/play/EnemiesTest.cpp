@@ -89,14 +89,41 @@ TEST_F(EnemiesTest, TheQueueForASlotMovesUpThroughSlowsAndFalls) {
   EXPECT_EQ(tally->kills, 3);
 }
 
+TEST_F(EnemiesTest, AWaiterThatMissedTheLastHandOverStillGetsASlot) {
+  Prepare({{luren1, luren1}});
+  HeroMananger::_HeroMananger->AttackPointDic.resize(1);
+  Director().OutReleaseEnemy();
+  driver->Step(1.5f);
+  BringNear(built[0]);
+  ASSERT_TRUE(Until([&] { return built[1]->currentState == ZombieState::Shout; }));
+  built[1]->heroesData.SpecialProbability = -1;
+  for (const Enemy& enemy : built) Shoot(enemy, kLethal);
+  EXPECT_TRUE(UntilAttacking(built[1]));
+}
+
+TEST_F(EnemiesTest, OneBornWhereNoWayLeadsToTheFortStillComes) {
+  Prepare({{cuipi1}});
+  const auto ground = engine::Scenes::FindFirst<engine::NavSurface>();
+  const engine::Vec3 slot = HeroMananger::_HeroMananger->AttackPointDic[0].Transform->Position();
+  const auto isCutOff = [&](engine::Vec3 spot) {
+    return ground->Nearest(spot, 10) && !ground->Connects(spot, slot);
+  };
+  engine::Vec3 spot{};
+  for (int i = 0; i < 10000 && !isCutOff(spot); ++i) spot = {i % 100 * -7, 0, i / 100 * 7};
+  ASSERT_TRUE(isCutOff(spot));
+  built[0]->BornAtpoint->SetPosition(spot);
+  Director().OutReleaseEnemy();
+  EXPECT_TRUE(UntilBlow());
+}
+
 TEST_F(EnemiesTest, StunsAndSlowsHoldAnAttackerOnlyWhileTheyLast) {
   Release({luren1});
   for (const DBEnemy kind : {luren1, luren_hudun_yiji, Dapang2, Dapang6}) {
     SCOPED_TRACE(engine::NameOf(kind));
     const Enemy enemy = kind == luren1 ? built[0] : Summon(kind);
     BringNear(enemy);
-    // Nor may a shot that has no flinch to go with it leave the enemy standing.
     ASSERT_TRUE(UntilAttacking(enemy));
+    // Nor may a shot that has no flinch to go with it leave the enemy standing.
     Shoot(enemy, 1, Tag::LegL);
     for (const AniSpeedType effect :
          {AniSpeedType::MinusSpeed, AniSpeedType::Sleep, AniSpeedType::MinusSpeed}) {

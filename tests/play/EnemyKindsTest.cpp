@@ -71,12 +71,35 @@ TEST_P(EnemyKindsTest, EachComesStrikesDiesOnceAndIsPooled) {
     }
   }
 
-  for (const Enemy& enemy : pending) ADD_FAILURE() << enemy->Owner().Name() << " never struck the fort";
+  for (const Enemy& enemy : pending) {
+    const Vec3 at = enemy->Owner().Position();
+    ADD_FAILURE() << enemy->Owner().Name() << " from " << enemy->BornAtpoint->Name()
+                  << " is still in the state " << engine::NameOf(enemy->m_ZombieState) << " at " << at.x
+                  << ", " << at.y << ", " << at.z;
+  }
   EXPECT_TRUE(UntilFieldIsClear());
   EXPECT_GT(tally->total, 58);
   EXPECT_EQ(tally->kills, tally->total);
   EXPECT_GT(tally->endings, 0);
   EXPECT_THAT(Director().Owner().Parent()->GetAllBelow<engine::ParticleSystem>(), testing::IsEmpty());
+}
+
+TEST_P(EnemyKindsTest, TheBarricadeHidesNoCrawler) {
+  Boot();
+  Prepare({Wave(12, DBEnemy::cuipi1)}, StageOn(GetParam()));
+  Director().OutReleaseEnemy();
+  ASSERT_TRUE(Until([&] { return !built.back()->m_Stop; }));
+  driver->Step(0.1f);
+  for (const Enemy& enemy : built) {
+    enemy->heroesData.SpecialProbability = -1;
+    enemy->heroesData.CrawlSpeed = 60;
+    if (!enemy->IsLock) Shoot(enemy, kLethal);
+  }
+  for (const Enemy& enemy : built) {
+    ASSERT_TRUE(UntilAttacking(enemy));
+    driver->Step(1);
+    EXPECT_TRUE(IsInSight(enemy)) << enemy->point->Name();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Battlefields, EnemyKindsTest, testing::Range(1, 6));

@@ -2,7 +2,6 @@
 #include "game/battle_ui/CreateParticleManager.h"
 #include "game/battle_ui/DamaHpManager.h"
 #include "game/battle_ui/ShowDamage.h"
-#include "game/enemies/ReadWave.h"
 #include "support/CombatTest.h"
 
 namespace {
@@ -51,7 +50,7 @@ TEST_F(FortTest, ItTiltsByTenthsFallsAndIsRevived) {
   EXPECT_EQ(grey->Amount, 1);
   EXPECT_NEAR(Hub().FinalHp, -0.1f, 1e-5f);
   EXPECT_EQ(std::tie(Hub().shotDieCount, Hub().headCount, Hub().ZombieMoney), std::tuple(1, 1, 7));
-  Shoot();
+  FireOnce();
   EXPECT_EQ(player->nowbullet, player->totalBullet);
 
   player->Revive();
@@ -59,7 +58,7 @@ TEST_F(FortTest, ItTiltsByTenthsFallsAndIsRevived) {
   EXPECT_EQ(player->GetHpRatio(), 1);
   EXPECT_EQ(grey->Amount, 0);
   EXPECT_NEAR(Tilt(), upright, 0.01f);
-  Shoot();
+  FireOnce();
   EXPECT_EQ(player->nowbullet, player->totalBullet - 1);
 }
 
@@ -73,9 +72,9 @@ TEST_F(FortTest, LeftInPeaceItIsSentMoreEnemies) {
   Hub().isSetting = false;
   driver->Step(39.8f);
   EXPECT_LE(player->reduceBeHitTime, 0);
-  EXPECT_THAT(ReadWave::_readWave->Visible(), SizeIs(0));
+  EXPECT_THAT(Director().Visible(), SizeIs(0));
   driver->Step(0.5f);
-  EXPECT_THAT(ReadWave::_readWave->Visible(), testing::Not(SizeIs(0)));
+  EXPECT_THAT(Director().Visible(), testing::Not(SizeIs(0)));
 }
 
 class FeedbackTest : public CombatTest {};

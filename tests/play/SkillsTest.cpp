@@ -52,7 +52,7 @@ TEST_F(SkillsTest, TimedSkillsLastAsLongAsTheirLevelSays) {
     const int rounds = player->nowbullet, money = Hub().DoubleMoney;
     EventCenter::Broadcast(EventTypeEnum::FortBeHit, 1.f);
     EventCenter::Broadcast(EventTypeEnum::ShotAwared, 1, false, 7);
-    Shoot();
+    FireOnce();
     EXPECT_EQ(player->GetHpRatio() == health, skill == SkillType::Invincible);
     EXPECT_EQ(player->nowbullet == rounds, skill == SkillType::BulletInfinite);
     EXPECT_EQ(Hub().DoubleMoney - money, skill == SkillType::DoubleMoney ? 14 : 0);
@@ -122,9 +122,9 @@ TEST_F(SkillsTest, AShotBottleBurstsOnceAfterThreeSeconds) {
   const auto victim =
       Stand(bottle->Owner().Position() + engine::Normalized(bottle->Owner().Position()) * 60.f);
   AimAt(bottle->Owner().ToWorld(bottle->Owner().Get<engine::Collider>()->center));
-  Shoot();
+  FireOnce();
   driver->Step(0.5f);
-  Shoot();
+  FireOnce();
   driver->Step(2.1f);
   EXPECT_THAT(victim->wounds, SizeIs(0));
   driver->Step(2);
@@ -137,7 +137,7 @@ TEST_F(SkillsTest, HeroDropsHoldWhatThePlayerOwnsButNeverThePistol) {
   Save().SkillCardNumList = {0, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0};
   Save().WeaponCardNumList.assign(kGunCount, 0);
   Save().WeaponCardNumList[6] = 1;
-  EnterBattle(1, true);
+  EnterBattle(true);
   events.Listen(EventTypeEnum::HeroGetInfoMove, {this, &SkillsTest::NotePickUp});
   for (int drop = 0; drop < 30; ++drop) player->DropItem(Ahead(200));
   driver->Step(1.4f);

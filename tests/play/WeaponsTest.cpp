@@ -27,12 +27,12 @@ class WeaponsTest : public CombatTest {
       if (automatic) {
         player->FireFire();
       } else {
-        Release();
+        LetGo();
         Press();
       }
     }
     driver->Frame();
-    Release();
+    LetGo();
     ASSERT_EQ(player->nowbullet, rounds);
   }
 
@@ -63,7 +63,7 @@ class WeaponsTest : public CombatTest {
     ASSERT_TRUE(UntilStatus(Status::zoom));
     driver->Step(gun.ShotSpeed + 0.3f);
     EXPECT_EQ(player->FpsCamera->fieldOfView, 40);
-    Shoot();
+    FireOnce();
     EXPECT_EQ(player->nowbullet, player->totalBullet - 1);
     ASSERT_TRUE(
         driver->Until([&] { return player->status == Status::zoom || player->status == Status::idle; }, 8));
@@ -85,6 +85,24 @@ TEST_F(WeaponsTest, EveryGunFiresAtItsRateReloadsZoomsAndThrows) {
   }
 }
 
+TEST_F(WeaponsTest, EveryGunKillsAWalker) {
+  waves.assign(kGunCount + 1, {DBEnemy::luren1});
+  EnterBattle();
+  Director().ZombiesActive();
+  for (const WeaponType type : engine::AllOf<WeaponType>()) {
+    Take(type);
+    const Enemy walker = built.at(static_cast<int>(type) - 1);
+    ASSERT_TRUE(Until([&] { return glm::length(walker->Owner().Position()) < 250; }));
+    const auto head = walker->Owner().Search("Bip001 Head");
+    for (int tap = 0; tap < 60 && !walker->IsDie; ++tap) {
+      AimAt(head->Position());
+      if (player->status != Status::reload) FireOnce();
+      driver->Step(0.2f);
+    }
+    ASSERT_EQ(Save().GunsKillNumList[static_cast<int>(type) - 1], 1) << engine::NameOf(type);
+  }
+}
+
 TEST_F(WeaponsTest, DamageAndMagazineGrowWithLevelsAndAttributes) {
   Save().WeaponLevelList[2] = 2;
   Save().AddWeaponPowerLevel[2] = 4;
@@ -100,7 +118,7 @@ TEST_F(WeaponsTest, DamageAndMagazineGrowWithLevelsAndAttributes) {
 
   const auto dummy = Stand(Ahead(200));
   AimAt(dummy);
-  Shoot();
+  FireOnce();
   EXPECT_THAT(dummy->wounds, SizeIs(8));
 }
 
@@ -116,7 +134,7 @@ TEST_F(WeaponsTest, ZonesScaleTheDamageAndDoubleFireDoublesIt) {
     for (const bool doubled : {false, true}) {
       player->IAmFireDouble = doubled;
       AimAt(dummy);
-      Shoot();
+      FireOnce();
       driver->Step(0.3f);
       ASSERT_THAT(dummy->wounds, SizeIs(1)) << tag;
       EXPECT_EQ(dummy->wounds[0].zone, reported);
@@ -146,7 +164,7 @@ TEST_F(WeaponsTest, RocketsAndTheLastRoundOfTheLauncherExplode) {
   const auto target = Stand(Ahead(300)), beside = Stand(Ahead(290, 60)), far = Stand(Ahead(300, -120));
   Take(WeaponType::RPG7);
   AimAt(target);
-  Shoot();
+  FireOnce();
   driver->Step(0.15f);
   EXPECT_THAT(target->wounds, SizeIs(0));
   driver->Step(0.1f);
@@ -159,7 +177,7 @@ TEST_F(WeaponsTest, RocketsAndTheLastRoundOfTheLauncherExplode) {
   Take(WeaponType::FNF2000);
   player->nowbullet = 1;
   AimAt(target);
-  Shoot();
+  FireOnce();
   driver->Step(1);
   ASSERT_THAT(target->wounds, SizeIs(3));
   EXPECT_THAT(target->wounds[2].damage,
@@ -198,7 +216,7 @@ TEST_F(WeaponsTest, AGunThatIsPutAwayKeepsItsRoundsAndLosesItsBlue) {
 TEST_F(WeaponsTest, AHeroGunLoadsWhatIsLeftOfItsStockAndThenGivesWayToThePistol) {
   Save().HeroNowEquipGunID = 2;
   Save().HeroGuns[0].Bullet = 0;
-  EnterBattle(1, true);
+  EnterBattle(true);
   Save().HeroGuns[1].Bullet = player->totalBullet + 3;
   FireDownTo(0);
   ASSERT_TRUE(UntilStatus(Status::idle));
@@ -229,7 +247,7 @@ class KillCameraTest : public CombatTest {
 
 TEST_F(KillCameraTest, TheLastKillWaitsForItsBulletInSlowMotion) {
   FaceTheLastEnemy(WeaponType::Pistol);
-  Shoot();
+  FireOnce();
   EXPECT_EQ(Time::Scale(), 0.5f);
   EXPECT_TRUE(Hub().IAmWinner);
   driver->Step(1.7f);
@@ -244,14 +262,14 @@ TEST_F(KillCameraTest, TheLastKillWaitsForItsBulletInSlowMotion) {
 TEST_F(KillCameraTest, TheBattleGoesOnWhenTheTargetSurvives) {
   FaceTheLastEnemy(WeaponType::Pistol);
   last->invincible = true;
-  Shoot();
+  FireOnce();
   driver->Step(2.6f);
   EXPECT_FALSE(player->isSlow || Hub().IAmWinner || Hub().IsSlowCamera);
   EXPECT_FALSE(engine::Scenes::FindNamed("SlowCamera"));
   EXPECT_TRUE(engine::Scenes::FindNamed("Crosshair"));
 
   last->invincible = false;
-  Shoot();
+  FireOnce();
   driver->Step(2.1f);
   EXPECT_EQ(player->shotDieCout, 1);
 }
@@ -259,7 +277,7 @@ TEST_F(KillCameraTest, TheBattleGoesOnWhenTheTargetSurvives) {
 TEST_F(KillCameraTest, AGrenadeRoundKillsWithoutIt) {
   FaceTheLastEnemy(WeaponType::FNF2000);
   player->nowbullet = 1;
-  Shoot();
+  FireOnce();
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(player->shotDieCout, 1);
 }

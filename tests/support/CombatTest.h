@@ -1,10 +1,8 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
-#include "game/combat/CharacterControllerr.h"
-#include "game/core/Tag.h"
 #include "game/enemies/ColliderTriggle.h"
-#include "support/GameTest.h"
+#include "support/WaveTest.h"
 
 /// An enemy that stands still and notes what is done to it.
 class Dummy final : public game::ZombiesBasic {
@@ -37,19 +35,17 @@ class Dummy final : public game::ZombiesBasic {
   void NewAniBrand() override {}
 };
 
-/// A battle without its HUD, and so without waves: the test is the player's thumbs.
-class CombatTest : public GameTest {
+/// A battle in which the test is the player's thumbs. No wave comes unless it is sent for.
+class CombatTest : public WaveTest {
  protected:
   using Status = game::CharacterControllerr::Status;
 
   CombatTest() { Boot(); }
 
   /// To the end of the intro.
-  void EnterBattle(int stage = 1, bool hero = false) {
-    EnterLobby();
-    driver->StartBattle(stage, hero);
-    ASSERT_TRUE(driver->UntilScene("快", 9));
-    engine::Hide(engine::Scenes::FindNamed("Hud"));
+  void EnterBattle(bool hero = false) {
+    Prepare(waves, 1, hero);
+    tally->mendsTheFort = false;
     player = game::CharacterControllerr::Instance();
     ASSERT_TRUE(driver->Until([this] { return player->MoveComplete; }, 3.2f));
   }
@@ -91,24 +87,24 @@ class CombatTest : public GameTest {
 
   /// False when the hands never became ready.
   bool Press() {
-    if (game::SpinsUp(static_cast<game::WeaponType>(player->MainWeaponId)))
-      player->ani->SetBool("Wait", true);
+    player->ani->SetBool("Wait", true);
     const auto ready = [this] { return player->GetAniName(0, false) || player->GetAniName(1, false); };
     if (!ready() && !driver->Until(ready, 3)) return false;
     player->SingleFire();
     return true;
   }
-  void Release() {
+  void LetGo() {
     player->ani->SetBool("Wait", false);
     player->UpHand();
   }
   /// One shot, and the time for its damage to land.
-  void Shoot() {
+  void FireOnce() {
     ASSERT_TRUE(Press());
     driver->Step(0.1f);
-    Release();
+    LetGo();
   }
 
+  std::vector<Wave> waves{{game::DBEnemy::luren1, game::DBEnemy::luren1}};
   engine::Ref<game::CharacterControllerr> player;
 
  private:

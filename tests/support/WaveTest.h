@@ -21,6 +21,7 @@ class WaveTest : public GameTest {
     int headKills = 0;
     int endings = 0;
     std::vector<float> blows;
+    bool mendsTheFort = true;
 
    private:
     void Created() override {
@@ -35,7 +36,7 @@ class WaveTest : public GameTest {
     void End() { ++endings; }
     void Blow(float damage) {
       blows.push_back(damage);
-      if (const auto player = game::CharacterControllerr::Instance()) player->AddHp(0);
+      if (mendsTheFort) game::CharacterControllerr::Instance()->AddHp(0);
     }
 
     game::Subscriptions events;

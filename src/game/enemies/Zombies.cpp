@@ -94,8 +94,11 @@ void Zombies::RunMove() {
 bool Zombies::Approach() {
   if (glm::distance(point->Position(), Owner().Position()) <= heroesData.Dir) return false;
   if (m_ZombieState != MovezombieState) m_NavMeshAgent->speed = 0;
-  if (m_ZombieState != MovezombieState || !m_NavMeshAgent->HasPath())
+  if (m_ZombieState != MovezombieState || !m_NavMeshAgent->HasPath()) {
+    // A birth or a leap can end inside a wreck or on top of one, where it would stay for ever.
+    Owner().SetPosition(HeroMananger::_HeroMananger->Footing(Owner().Position(), point));
     m_NavMeshAgent->SetDestination(point->Position());
+  }
   m_ZombieState = MovezombieState;
   return true;
 }

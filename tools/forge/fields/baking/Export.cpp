@@ -160,15 +160,12 @@ Outputs ExportBattlefield(const std::string& name, const Site& site) {
 
 std::string ExportProp(const Site& site, float density) {
   Page page(1024, 3);
-  for (const Face& face : site.faces) page.Add(face, Vec2(density));
+  for (const Face& face : site.faces) {
+    if (face.finish->kind == Finish::kSolid) page.Add(face, Vec2(density));
+  }
   Model model;
   const int material = model.Add({.texture = {page.Paint(Lighting(site), site.weather)}, .gloss = 0.15f});
-  AddPart(model, "Body", page.Mapped([](const Face& face) { return face.part < 0; }), material);
-  for (int i = 0; i < std::ssize(site.parts); ++i) {
-    model.skeleton.Add(site.parts[i].name, Skeleton::kNone, site.parts[i].frame.position);
-    AddPart(model, site.parts[i].name, page.Mapped([i](const Face& face) { return face.part == i; }),
-            material);
-  }
+  AddPart(model, "Body", page.Mapped([](const Face&) { return true; }), material);
   return EncodeGlb(model);
 }
 

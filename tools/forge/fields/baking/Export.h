@@ -9,8 +9,8 @@ namespace forge::fields {
 /// with the weather, the colliders, the fort and the effects. The site's moving parts are the fort's pieces.
 Outputs ExportBattlefield(const std::string& name, const Site& site);
 
-/// A model that the game lights and that looks alike from all sides, as the bytes of a glTF binary. Its nodes
-/// are "Body" and the site's moving parts. `density` is texels to a unit.
+/// A model that the game lights and that looks alike from all sides, as the bytes of a glTF binary. It has
+/// no lace. `density` is texels to a unit.
 std::string ExportProp(const Site& site, float density);
 
 }  // namespace forge::fields

@@ -51,11 +51,16 @@ class LightMap {
   std::vector<Vec3> values_;
 };
 
-/// Bright colours level off instead of clipping.
-Vec3 Exposed(Vec3 color) {
-  constexpr float kKnee = 0.7f;
-  const Vec3 excess = glm::max(color - kKnee, 0.f);
-  return color - excess + excess / (1.f + excess / (1 - kKnee));
+/// Unchanged up to the knee, and never above the limit.
+Vec3 LevelledOff(Vec3 value, float knee, float limit) {
+  const Vec3 excess = glm::max(value - knee, 0.f);
+  return value - excess + excess / (1.f + excess / (limit - knee));
+}
+
+/// Paint is dulled a little, and lamps and sun together must not bleach it.
+Vec3 Lit(Vec3 paint, Vec3 light) {
+  constexpr float kDulling = 0.16f;
+  return Lerp(paint, Vec3(glm::dot(paint, {0.3f, 0.55f, 0.15f})), kDulling) * LevelledOff(light, 1, 1.9f);
 }
 
 }  // namespace
@@ -98,11 +103,11 @@ void Page::Paint(const Chart& chart, const Lighting& lighting, const Weather& we
       const Vec2 share = glm::clamp(Vec2(x, y) / spans, 0.f, 1.f);
       const Vec3 point = face.PointAt(share * face.size);
       const Look look = face.LookAt(share * face.size, face.size / spans);
-      Vec4 texel(look.color * (soft.At(share) + sun.At(share)), 1);
+      Vec4 texel(Lit(look.color, soft.At(share) + sun.At(share)), 1);
       if (look.mirror > 0.01f)
         texel = Lerp(texel, lighting.Mirrored(point, glm::normalize(face.normal + look.ripple)), look.mirror);
       if (face.finish->kind == Finish::kSolid) texel *= 1 - weather.MistAt(point);
-      const Vec3 color = Exposed(Vec3(texel) + look.glow);
+      const Vec3 color = LevelledOff(Vec3(texel) + look.glow, 0.7f, 1.05f);
       const float alpha = std::max({texel.a, color.r, color.g, color.b});
       picture.Set(chart.corner.x + x, chart.corner.y + y,
                   {color.r / alpha, color.g / alpha, color.b / alpha, alpha * look.cover});

@@ -32,7 +32,8 @@ Vec4 Weather::SkyAt(Vec3 direction) const {
   Cover(sky, bright * (1 - stars * 0.22f * Ramp(-0.1f, 0.3f, Fractal(direction * 30.f))),
         Ramp(sunSize + 0.15f, sunSize - 0.15f, away));
 
-  const float thickness = CloudAt(direction, sunBearing, 6) + overcast - 0.5f - 0.5f * std::exp(-away / 7);
+  const float thickness =
+      CloudAt(direction, sunBearing, 6) + overcast - 0.5f - Ramp(4 * sunSize, 0.5f * sunSize, away) * 0.7f;
   const float lit = Ramp(-0.15f, 0.4f,
                          CloudAt(direction, sunBearing, 4) -
                              CloudAt(direction + (sun - direction - kUp * 0.3f) * 0.05f, sunBearing, 4));

@@ -8,5 +8,9 @@
 namespace forge::fields {
 
 Site Street();
+Site RailYard();
+Site Harbour();
+Site Camp();
+Site Graveyard();
 
 }  // namespace forge::fields

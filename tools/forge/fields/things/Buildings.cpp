@@ -166,19 +166,26 @@ void Skyline(const Builder& b, float from, float to, float distance, float heigh
 }
 
 void Hills(const Builder& b, float distance, float height, int hex) {
-  constexpr float kStep = 4;
-  const Finish rock = {
-      [hex](const Spot& spot) { return Look{Rgb(hex) * (1 + 0.35f * Fractal(spot.world / 160.f, 5))}; }};
+  constexpr float kStep = 2.5f;
+  const Finish rock = {[hex](const Spot& spot) {
+    constexpr float kSnowLine = 800;
+    const Vec3 p = spot.world / Vec3(170, 260, 170);
+    const float crags = Fractal(p, 5), relief = crags - Fractal(p + Vec3(0.15f, 0.05f, 0), 5);
+    return Look{Rgb(hex)}
+        .Coat(0xe8ecf0, Ramp(0, 60, spot.world.y + 330 * crags - kSnowLine))
+        .Shade(1 + 1.3f * relief);
+  }};
   const auto crest = [&](float bearing) {
     const Vec3 place = Polar(bearing, distance * 1.2f);
-    return place + kUp * height * (0.6f + 0.55f * Fractal(place / distance * 2.6f + distance, 4));
+    return place + kUp * height * (0.6f + 0.55f * Fractal(place / distance * 2.6f + distance, 5));
   };
   for (float left = -180; left < 180; left += kStep) {
     const Vec3 foot = Polar(left, distance), nextFoot = Polar(left + kStep, distance);
-    b.Loose().Add(Mesh()
-                      .AddFace({foot, crest(left), crest(left + kStep)})
-                      .AddFace({foot, crest(left + kStep), nextFoot}),
-                  rock);
+    const Mesh slope = Mesh()
+                           .AddFace({foot, crest(left), crest(left + kStep)})
+                           .AddFace({foot, crest(left + kStep), nextFoot});
+    // Lit as if it were level, or its few triangles would show.
+    b.Loose().Add(slope.Changed([](Vertex& vertex) { vertex.normal = kUp; }), rock);
   }
 }
 

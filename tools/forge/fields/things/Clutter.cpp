@@ -45,7 +45,8 @@ void Crate(const Builder& b, Vec3 size, int hex, std::string_view label) {
                0.4f * Band(spot.FromEdge(), batten, batten * 1.25f, spot.Blur()));
   });
   if (!label.empty())
-    boards = boards.With(OnSides(Lettered(label, 0xe0cf8a, {0, size.y / 2}, size.y * 0.36f)));
+    boards = boards.With(OnSides(
+        Lettered(label, 0xe0cf8a, {0, size.y / 2}, std::min(size.y * 0.36f, size.x * 1.2f / label.size()))));
   b.Box({}, size, boards);
 }
 
@@ -82,11 +83,11 @@ void Hedgehog(const Builder& b) {
 }
 
 void Sandbag(const Builder& b, int hex, int sides) {
-  std::vector<Vec2> profile = {{0, -0.55f}, {0.9f, -0.42f}, {0.9f, 0.42f}, {0, 0.55f}};
-  if (sides > 6) profile = {{0, -0.55f}, {0.62f, -0.5f}, {1, -0.27f}, {1, 0.27f}, {0.62f, 0.5f}, {0, 0.55f}};
-  const Mesh bag = LatheMesh(profile, sides, 180).Placed({}, FromEuler({0, 0, 90}));
+  const Mesh bag =
+      LatheMesh({{0, -0.6f}, {0.7f, -0.52f}, {1, -0.25f}, {1, 0.25f}, {0.7f, 0.52f}, {0, 0.6f}}, sides, 180)
+          .Placed({}, FromEuler({0, 0, 90}));
   b.At({}, {b.Roll(-7, 7), b.Roll(-9, 9), b.Roll(-5, 5)})
-      .Add(bag.Placed(kUp * kBag.y / 2.f, {}, {kBag.x, kBag.y * 0.72f, 4.6f}), Burlap(hex));
+      .Add(bag.Placed(kUp * kBag.y / 2.f, {}, {kBag.x, kBag.y * 0.8f, 4.6f}), Burlap(hex));
 }
 
 void SandbagStack(const Builder& b, int bags, int rows, int hex) {
@@ -98,8 +99,9 @@ void SandbagStack(const Builder& b, int bags, int rows, int hex) {
 
 void SandbagWall(const Builder& b, float length, float height, int hex) {
   b.Box({0, -2, 0}, {length, height + 2, 11}, Burlap(hex).With([](Look& look, const Spot& spot) {
-    const Course bag(spot.facing.y > 0.9f ? spot.Plan() : spot.Elevation(), kBag, 0.5f, spot.blur);
-    look.Shade((0.45f + 0.7f * bag.bulge + 0.25f * bag.chance) * (1 - 0.5f * bag.joint));
+    const Course bag(spot.facing.y > 0.9f ? spot.Plan() : spot.Elevation() + 0.9f * Noise(spot.world / 7.f),
+                     kBag, 0.5f, spot.blur);
+    look.Shade((0.3f + 0.62f * Ramp(0.1f, 0.55f, bag.bulge) + 0.15f * bag.chance) * (1 - 0.15f * bag.joint));
   }),
         2);
 }

@@ -189,7 +189,15 @@ Finish::Touch Camouflaged() {
 Finish::Touch Painted(int hex, Vec2 center, Vec2 half) {
   return [=](Look& look, const Spot& spot) {
     const float inside = IsUpright(spot) ? Patch(spot.Elevation(), center, half, spot.blur) : 0;
-    if (inside > 0) look.Coat(hex, inside * (0.9f - 0.6f * Blotches(spot.world, 7, 0.25f)));
+    if (inside > 0) look.Coat(hex, inside * (0.9f - 0.45f * Blotches(spot.world, 7, 0.2f)));
+  };
+}
+
+Finish::Touch Doorway(float x, Vec2 size) {
+  return [=](Look& look, const Spot& spot) {
+    const Vec2 at = spot.Elevation() - Vec2(x, 0), half(size.x / 2, size.y);
+    look.Shade(1 + 0.35f * Patch(at, {}, half + size.y * 0.06f, spot.blur));
+    look.Coat(Rgb(0x1c1a18) * Ramp(size.y, -size.y, at.y), Patch(at, {}, half, spot.blur));
   };
 }
 
@@ -256,7 +264,7 @@ Finish::Touch OnEnds(Finish::Touch touch) {
 
 Finish::Touch Puddled(float cover) {
   return [cover](Look& look, const Spot& spot) {
-    const float depth = Fractal(spot.world / 85.f + 3.3f, 5) + (cover - 0.5f) * 1.3f;
+    const float depth = Fractal(spot.world / 85.f + 13.75f * cover, 5) + (cover - 0.5f) * 1.3f;
     look.Shade(1 - 0.3f * Ramp(-0.14f, 0, depth));
     if (depth < 0) return;
     look.mirror = Ramp(0, 0.05f, depth) * 0.68f;
@@ -271,8 +279,8 @@ Finish::Touch Littered(float paper) {
     look.Coat(0x1c1a19, 0.4f * Blotches(point + 500.f, 38, 0.2f, 0.25f));
     const float gore = Ramp(420, 140, glm::length(point));
     if (gore > 0)
-      look.Coat(0x3c100c,
-                0.72f * Blotches(point + 900.f + 5 * Noise(point / 1.7f), 19, 0.01f + 0.11f * gore, 0.06f));
+      look.Coat(0x3c100c, 0.72f * Blotches(point + 9000 * paper + 5 * Noise(point / 1.7f), 19,
+                                           0.01f + 0.11f * gore, 0.06f));
 
     const glm::ivec2 cell = glm::floor(Vec2(point.x, point.z) / kCell);
     const auto roll = [&](int which) { return Hash(cell.x, cell.y, which); };

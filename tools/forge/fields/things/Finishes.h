@@ -39,6 +39,7 @@ Finish::Touch Scorched(float cover);
 Finish::Touch Mossy(float cover);
 Finish::Touch Camouflaged();
 Finish::Touch Painted(int hex, Vec2 center, Vec2 half);
+Finish::Touch Doorway(float x, Vec2 size);
 /// Slanting stripes between two heights.
 Finish::Touch Chevrons(int hex, float bottom, float top, float period = 12);
 Finish::Touch Lettered(std::string_view text, int hex, Vec2 center, float height, float glow = 0);

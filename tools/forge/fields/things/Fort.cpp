@@ -18,7 +18,7 @@ void Lantern(const Builder& b) {
   b.Lathe({{2.2f, 0}, {2.2f, 1.4f}, {1.4f, 1.8f}}, 8, Steel(0x7a2a1c));
   b.Lathe({{1.4f, 1.8f}, {1.8f, 3.4f}, {1.2f, 5.4f}}, 8, Glowing({1.5f, 1.05f, 0.45f}));
   b.Lathe({{1.9f, 5.2f}, {0.8f, 6.6f}, {0, 7.2f}}, 8, Steel(0x7a2a1c));
-  b.Lamp({0, 5, 0}, kSodiumLight * 0.7f, 55);
+  b.Lamp({0, 5, 0}, kSodiumLight * 0.5f, 40);
 }
 
 void Post(const Builder& b, const FortStyle& style) {
@@ -27,7 +27,7 @@ void Post(const Builder& b, const FortStyle& style) {
   floor.Lathe({{kParapetRadius + 7, 0}, {0, 0}}, 12, Timber(0x7c664a, 6));
   for (int row = 0; row < 2; ++row) {
     for (float bearing = -91 + row * 6.5f; bearing < 95; bearing += 13)
-      Sandbag(floor.Around(bearing, kParapetRadius).At({0, row * 4.3f, 0}), style.sandbags, 6 + 2 * row);
+      Sandbag(floor.Around(bearing, kParapetRadius).At({0, row * 4.3f, 0}), style.sandbags, 5 + 3 * row);
   }
   AmmunitionBox(floor.Around(-27, 39, 12));
   AmmunitionBox(floor.Around(48, 38, -20));
@@ -42,7 +42,7 @@ void Rear(const Builder& b, const FortStyle& style) {
   wall.Sheet({0, 95, 0}, {230, 14}, RazorWire());
   for (const float x : {-85, 85}) Floodlights(b.At({x, 0, -85}, 180), 125, {0.55f, 0.5f, 0.4f});
   // Stands for the floodlights' beams, which pick out whatever reaches the barricade.
-  b.Lamp({0, 85, 95}, {0.5f, 0.42f, 0.3f}, 270);
+  b.Lamp({0, 85, 165}, {0.55f, 0.48f, 0.36f}, 290);
 }
 
 }  // namespace

@@ -40,9 +40,7 @@ float Stencil::At(Vec2 place, Vec2 blur) const {
   return (Smooth(place + a) + Smooth(place - a) + Smooth(place + b) + Smooth(place - b)) / 4;
 }
 
-float Stencil::Pixel(glm::ivec2 at) const {
-  return at == glm::clamp(at, glm::ivec2(0), size_ - 1) ? cover_[at.y * size_.x + at.x] : 0;
-}
+float Stencil::Pixel(glm::ivec2 at) const { return Holds(at) ? cover_[at.y * size_.x + at.x] : 0; }
 
 float Stencil::Smooth(Vec2 place) const {
   const glm::ivec2 low = glm::floor(place);
@@ -52,8 +50,7 @@ float Stencil::Smooth(Vec2 place) const {
 }
 
 void Stencil::Cover(glm::ivec2 at, float share) {
-  if (at == glm::clamp(at, glm::ivec2(0), size_ - 1))
-    cover_[at.y * size_.x + at.x] = std::max(Pixel(at), kit::Clamp01(share));
+  if (Holds(at)) cover_[at.y * size_.x + at.x] = std::max(Pixel(at), kit::Clamp01(share));
 }
 
 }  // namespace forge::fields

@@ -25,6 +25,7 @@ class Stencil {
   float At(Vec2 place, Vec2 blur) const;
 
  private:
+  bool Holds(glm::ivec2 at) const { return at.x >= 0 && at.y >= 0 && at.x < size_.x && at.y < size_.y; }
   float Pixel(glm::ivec2 at) const;
   float Smooth(Vec2 place) const;
   void Cover(glm::ivec2 at, float share);
