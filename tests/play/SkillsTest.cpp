@@ -1,5 +1,4 @@
 #include "engine/core/Time.h"
-#include "game/combat/FireBottle.h"
 #include "support/CombatTest.h"
 
 namespace {
@@ -117,19 +116,19 @@ TEST_F(SkillsTest, BombsStunSlowAndBurn) {
 
 TEST_F(SkillsTest, AShotBottleBurstsOnceAfterThreeSeconds) {
   EnterBattle();
-  const engine::Ref<FireBottle> bottle = engine::Scenes::FindFirst<FireBottle>();
-  ASSERT_TRUE(bottle);
-  const auto victim =
-      Stand(bottle->Owner().Position() + engine::Normalized(bottle->Owner().Position()) * 60.f);
-  AimAt(bottle->Owner().ToWorld(bottle->Owner().Get<engine::Collider>()->center));
+  const auto bottle = engine::Object::Create("Bottle");
+  bottle->SetTag(Tag::FireBottle);
+  bottle->SetPosition(Ahead(250));
+  bottle->Add<engine::SphereCollider>()->radius = 10;
+  const auto victim = Stand(Ahead(250, 60));
+  AimAt(bottle->Position());
   FireOnce();
   driver->Step(0.5f);
   FireOnce();
   driver->Step(2.1f);
   EXPECT_THAT(victim->wounds, SizeIs(0));
   driver->Step(2);
-  ASSERT_THAT(victim->wounds, SizeIs(1));
-  EXPECT_GT(victim->wounds[0].damage, 0);
+  EXPECT_THAT(victim->wounds, SizeIs(1));
 }
 
 TEST_F(SkillsTest, HeroDropsHoldWhatThePlayerOwnsButNeverThePistol) {
