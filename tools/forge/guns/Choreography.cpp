@@ -106,7 +106,7 @@ Move Choreography::Shot(std::string name, float aim, float side) const {
   const auto stance = [=, this](float t) {
     Stance stance =
         Ready(gun_.action == Action::kBolt ? aim * (1 - OffTheEye(Through(kBoltStroke, t))) : aim);
-    Stance::Held& held = layout_.meshes.size() > 1 && side < 0 ? stance.second : stance.main;
+    Stance::Held& held = layout_.IsPair() && side < 0 ? stance.second : stance.main;
     Kick(held, aim, Jolt(t * seconds, std::min(seconds, kLongestKick)), side);
     switch (gun_.action) {
       case Action::kBolt: WorkBolt(stance, Through(kBoltStroke, t)); break;

@@ -29,7 +29,7 @@ std::vector<Move> Choreography::Reloading() const {
     case Gun::Feed::kRocket: return {RocketReload()};
     case Gun::Feed::kMagazine: break;
   }
-  return {layout_.meshes.size() > 1 ? PairReload() : MagazineReload()};
+  return {layout_.IsPair() ? PairReload() : MagazineReload()};
 }
 
 Place Choreography::Presented() const {

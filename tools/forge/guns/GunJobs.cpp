@@ -13,7 +13,8 @@ namespace {
 using namespace guns;
 
 const std::vector<std::filesystem::path> kInputs = {
-    "tools/forge/kit", "tools/forge/guns", "src/game/core/Constant.h", "src/game/combat/Handling.cpp"};
+    "tools/forge/kit", "tools/forge/guns", "src/game/core/Constant.h", "src/game/combat/Handling.cpp",
+    "src/game/combat/GunProp.cpp"};
 
 Clip Record(const Move& move, const Rig& rig) {
   constexpr float kFewestPoses = 8, kMostPoses = 90, kPosesPerSecond = 40;

@@ -41,7 +41,8 @@ engine::Picture DrawIcon(Studio& studio, const Layout& layout) {
   model->SetLocalEuler({-kLeanDegrees, 0, 0});
   std::vector<std::pair<std::string, Vec3>> meshes = {{layout.meshes[0], {}},
                                                       {layout.GunPath() + "/Scope", {}}};
-  if (const auto second = model->Find(kSecondGunBone)) {
+  if (layout.IsPair()) {
+    const auto second = model->Find(layout.barrels[1]);
     second->SetLocalPosition(Vec3(7, 6, 13) * kCentimetre);
     meshes.emplace_back(layout.meshes[1], second->LocalPosition());
   }

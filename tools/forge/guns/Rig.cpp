@@ -17,9 +17,9 @@ Mesh InUnits(const Mesh& mesh) { return mesh.Placed({}, {}, Vec3(kCentimetre)); 
 }  // namespace
 
 Rig::Rig(const Gun& gun, const Layout& layout) : gun_(gun), layout_(layout) {
-  const bool pair = layout.meshes.size() > 1;
+  const bool pair = layout.IsPair();
   guns_.push_back(AddGun(layout.GunPath(), ""));
-  if (pair) guns_.push_back(AddGun(kSecondGunBone, "Second"));
+  if (pair) guns_.push_back(AddGun(layout.barrels[1], "Second"));
   right_ = AddArm(layout.isDefault ? game::Constant::RightHand : game::Constant::NewRightHand,
                   Hand::Holding(Hand::kGrip, Hand::kRightSide), kRightElbow);
   left_ = AddArm("LeftForearm/LeftHand", Hand::Holding(gun.leftHold, Hand::kLeftSide),
@@ -41,7 +41,8 @@ Rig::GunBones Rig::AddGun(const std::string& path, const std::string& prefix) {
   };
   return {{Assembly::kBody, body},
           {Assembly::kMagazine, add("Magazine", gun_.well)},
-          {Assembly::kAction, add(gun_.action == Gun::Action::kSpin ? kBarrelsBone : "Action", {})},
+          {Assembly::kAction,
+           gun_.action == Gun::Action::kSpin ? AddPath(layout_.barrels[0]) : add("Action", {})},
           {Assembly::kLid, add("Lid", gun_.lidHinge)},
           {Assembly::kScope, add("Scope", {})},
           {Assembly::kEyepiece, add("Eyepiece", {})}};
