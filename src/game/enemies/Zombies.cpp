@@ -86,7 +86,11 @@ void Zombies::StateMananger() {
 void Zombies::RunMove() {
   if ((m_ZombieState == MovezombieState && RayTriggle()) || Approach()) return;
   HeroMananger& slots = *HeroMananger::_HeroMananger;
-  if (slots.IsHeld(point, heroesData.AttackType)) return;
+  if (slots.IsHeld(point, heroesData.AttackType)) {
+    // One that was born or woke up within reach has not looked round yet.
+    RayTriggle();
+    return;
+  }
   slots.Occupy(point, heroesData.AttackType);
   Arrive(kFacingTheFort);
 }
