@@ -54,7 +54,7 @@ const Posture kPostures[] = {
 constexpr float kSleeveLength = 46;
 
 Paint Leather() {
-  return Mottled(0x927856, 0x776044, 2.2f)
+  return Mottled(0x7f6a4d, 0x66533c, 2.2f)
       .Patched(0x5e4a33, 0.18f, 0.4f, 0.25f)
       .Embossed({0.9f, 0.5f, 0.9f}, 0.08f)
       .Patched(0x4f3a25, 2.5f, 0.22f, 0.45f)
@@ -65,7 +65,7 @@ Paint Rubber() { return Mottled(0x35373a, 0x27282b, 1).Worn(0.5f, 0x6d7075).Shin
 Paint Patch() { return Mottled(0x5a4936, 0x493a2a, 1).Worn(0.5f, 0x9c8563); }
 Paint Stitches() { return Plain(0x3d2c1b); }
 Paint Camouflage() {
-  return Cloth(0x596044, 3)
+  return Cloth(0x4e553d, 3)
       .Patched(0x3f4a30, 4.5f, 0.42f)
       .Patched(0x7d7758, 3.5f, 0.28f)
       .Patched(0x2c2b22, 3, 0.17f);
@@ -133,7 +133,7 @@ Vec3 UpTheArm(const Posture& posture, float distance) {
 
 void AddWrist(Sculpture& hand, const Posture& posture) {
   const auto at = [&](float distance) { return UpTheArm(posture, distance); };
-  hand.Add(Rod(at(0), at(6), 2.55f, 0.5f), Mottled(0xc08d6c, 0xa87557, 2), 0.8f)
+  hand.Add(Rod(at(0), at(6), 2.55f, 0.5f), Mottled(0xab7f62, 0x92674d, 2), 0.8f)
       .Add(Rod(at(0.2f), at(2.9f), 2.85f, 0.35f), Rubber().Striped(0x1b1c1e, at(0.45f) - at(0), 0.25f, 0.7f))
       .Coat(Rod(at(0.9f), at(2.2f), 4).Within(Ball(at(1.5f) + Vec3(-1.5f, 2.4f, 0), 2.2f)), 0.14f, Patch());
 }
@@ -141,12 +141,12 @@ void AddWrist(Sculpture& hand, const Posture& posture) {
 void AddSleeve(Sculpture& sleeve, const Posture& posture) {
   const auto at = [&](float distance) { return UpTheArm(posture, distance); };
   sleeve.Add(Limb(at(9), 3.5f, at(kSleeveLength), 5.4f).Ragged(0.45f, Vec3(4.5f, 3, 2.4f)), Camouflage())
-      .Add(Rod(at(4.4f), at(8.2f), 3.75f, 0.7f).Ragged(0.18f, 2), Cloth(0x666b4a, 2), 0.2f)
+      .Add(Rod(at(4.4f), at(8.2f), 3.75f, 0.7f).Ragged(0.18f, 2), Cloth(0x565b40, 2), 0.2f)
       .Stain(Crease(at(5.3f), posture.toElbow, 5, 0.08f).Repeated(at(2) - at(0), 2), Plain(0x3c4229));
 }
 
 Model CastHands() {
-  constexpr int kGloveTriangles = 860, kSleeveTriangles = 130;
+  constexpr int kGloveTriangles = 860, kSleeveTriangles = 190;
   std::vector<Mould> moulds;
   for (const Posture& posture : kPostures) {
     Mould glove{.cell = 0.18f, .triangles = {kGloveTriangles}};

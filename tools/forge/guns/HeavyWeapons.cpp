@@ -142,7 +142,9 @@ Gun Minigun() {
           Blued())
       .Emboss(Rod(kForward * 4.f, kForward * 4.7f, 6).Repeated(kForward * 1.7f, 4), 0.2f, Blued())
       .Stain(Rod(kForward * 12.5f, kForward * 16.f, 6), Hazard())
-      .Emboss(Ball({0, 3.3f, -2.4f}, 0.45f).Radial(8), 0.2f, Steel())
+      .Engrave(Block({0, 1.5f, -3}, {0.16f, 0.7f, 0.3f}, 0.12f).Radial(10), 0.15f, Soot())
+      .Add(Tube({-3.6f, -2.5f}, 0, 0.7f, 6), Steel())
+      .Emboss(Rod({0, 3.45f, -3}, {0, 3.45f, -2}, 0.3f).Radial(8), 0.12f, Parkerised())
       .Lone(Lathe(0, {{-1, 1.3}, {0, 2.1}, {11, 2.1}, {12, 1.4}}).At(motor), Enamel(0x9a2a1e))
       .Engrave(Block({0, 2.1f, 4}, {0.18f, 0.3f, 3}, 0.15f).Radial(10).At(motor), 0.15f, Soot())
       .Lone(Wire({motor, motor + Vec3(-0.4f, -0.5f, -3.5f), {-5.4f, -2, -5}, {-3, -7, -3}}, 0.45f),
@@ -202,7 +204,7 @@ Gun RocketLauncher() {
   gun.magazineHold = kForward * (kMouth + 5);
   gun.hip = {{19, -10.5f, 40}, {-1.5f, -8, 0}};
   gun.kick = 3.5f;
-  gun.flashSize = 2.6f;
+  gun.flashSize = 1.3f;
   return gun;
 }
 
