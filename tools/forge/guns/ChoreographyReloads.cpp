@@ -35,7 +35,7 @@ std::vector<Move> Choreography::Reloading() const {
 Place Choreography::Presented() const {
   // A magazine behind the grip is changed close to the shoulder.
   const float behind = std::max(-gun_.well.z - 8, 0.f);
-  const Vec3 wellInView = Vec3(10, -8, 47) + Vec3(0.5f, 0, -0.9f) * behind, degrees{-13, -24, -32};
+  const Vec3 wellInView = Vec3(14.5f, -9.5f, 47) + Vec3(0.5f, 0, -0.9f) * behind, degrees{-8, -23, -32};
   return {wellInView - FromEuler(degrees) * gun_.well, degrees};
 }
 
@@ -68,7 +68,7 @@ void Choreography::Cock(Stance& stance, float phase) const {
   if (gun_.action == Action::kSpin) action.degrees.z = 120 * Ramp(0, 1, phase);
   if (gun_.action != Action::kCarrier) return;
   action.position.z = -gun_.travel * Pulse(0.3f, 0.55f, 0.65f, phase);
-  const Place onHandle{gun_.handle + action.position + Vec3(-2.6f, -1.5f, 0), {-15, 0, -15}};
+  const Place onHandle{gun_.handle + action.position + Vec3(-0.8f, -0.8f, -1), {-30, 22, -28}};
   stance.leftHand = Lerp(stance.leftHand, onHandle, Ramp(0, 0.3f, phase) * Ramp(1, 0.6f, phase));
   Nudge(stance, -kForward, Pulse(0.3f, 0.55f, 0.8f, phase));
 }
