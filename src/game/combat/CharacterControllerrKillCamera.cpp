@@ -13,7 +13,9 @@ namespace {
 constexpr float kFlightSeconds = 2;
 constexpr float kFirstTimeScale = 0.5f, kSlowestTimeScale = 0.1f;
 constexpr int kFramesBeforeSlowest = 15;
-/// The camera ends this far beyond and above the hit, and up to this far to its side.
+/// The camera starts here, so that the bullet flies before it for most of the way.
+const engine::Vec3 kBehindTheShot{16, -8, -55};
+/// It ends this far beyond and above the hit, and up to this far to its side.
 const engine::Vec3 kBeyondTheHit{0, 30, 90};
 constexpr float kMostAside = 30;
 constexpr float kTrailSeconds = 0.2f;
@@ -36,7 +38,7 @@ void CharacterControllerr::SlowCameraMove(const Ref<Object>& tf, Vec3 pos) {
   engine::Time::SetScale(kFirstTimeScale);
 
   SlowCamera->Owner().SetParent(BulletPool);
-  SlowCamera->Owner().SetPosition(FirePoint->Position());
+  SlowCamera->Owner().SetPosition(FirePoint->ToWorld(kBehindTheShot));
   Run("waitToSeeTarget", waitToSeeTarget(tf));
   const Vec3 aside = engine::kRight * engine::Random::Range(-kMostAside, kMostAside);
   tween::Move(SlowCamera, pos + kBeyondTheHit - aside, kFlightSeconds).Delay(0.02f).Linear().Unscaled();

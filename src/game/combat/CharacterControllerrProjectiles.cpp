@@ -78,7 +78,9 @@ void CharacterControllerr::CloneBullet(const std::optional<engine::RayHit>& hit)
 
 engine::Ref<engine::Object> CharacterControllerr::TakeTracer(const std::string& key) {
   Ref<Object> tracer = ObjectPool::Instance().CreateObject(key, Bullet, 0, false);
-  tracer->Get<engine::Trail>()->startColor = IAmFireDouble ? BuleColor : YellowTrail;
+  engine::Trail& trail = *tracer->Get<engine::Trail>();
+  trail.startColor = IAmFireDouble ? BuleColor : YellowTrail;
+  trail.endColor = trail.startColor.WithAlpha(trail.endColor.a);
   PlaceAtMuzzle(*tracer, {});
   return tracer;
 }

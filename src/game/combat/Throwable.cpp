@@ -2,6 +2,7 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Trail.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/Lookups.h"
 #include "game/data/SaveData.h"
@@ -29,6 +30,7 @@ void Throwable::Boom(const engine::Ref<engine::ParticleSystem>& particle) {
   Owner().Walk([layer](engine::Object& part) { part.SetLayer(layer); });
   Owner().Get<engine::Collider>()->SetEnabled(true);
   Owner().Get<engine::Body>()->SetEnabled(true);
+  if (const auto trail = Owner().Get<engine::Trail>()) trail->SetEnabled(true);
   tween::Scale(this, 1, kGrowSeconds).Linear();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/Scenes.h"
 
 namespace game {
 namespace {
@@ -14,6 +15,7 @@ using Place = HeroMananger::Place;
 using Slot = HeroMananger::AttackPoint;
 
 constexpr float kOutOfReach = 10000;
+constexpr float kFootingStep = 10;
 
 /// The first of those that are equally near.
 Place Nearest(const std::vector<Slot>& slots, Vec3 position) {
@@ -61,6 +63,10 @@ void HeroMananger::SetLongPoint(const Place& point, bool isuse) {
   AllocationAttackPoint(point, AttackType::Long);
 }
 
+Place HeroMananger::NextSlot(AttackType attackType) {
+  return attackType == AttackType::Near ? LoadActionPoint() : LoadLongActionPoint();
+}
+
 bool HeroMananger::IsHeld(const Place& point, AttackType attackType) const {
   return attackType == AttackType::Near ? GetPointIsUse(point) : GetLoadLongPointIsUse(point);
 }
@@ -71,6 +77,15 @@ void HeroMananger::Occupy(const Place& point, AttackType attackType) {
 
 void HeroMananger::Vacate(const Place& point, AttackType attackType) {
   attackType == AttackType::Near ? GetSetAttackPoint(false, point) : SetLongPoint(point, false);
+}
+
+Vec3 HeroMananger::Footing(Vec3 position, const Place& point) {
+  if (!ground) ground = engine::Scenes::FindFirst<engine::NavSurface>();
+  const Vec3 goal = point->Position(), direction = engine::Normalized(goal - position);
+  for (float gone = 0; gone < glm::distance(position, goal); gone += kFootingStep) {
+    if (const Vec3 spot = position + direction * gone; ground->Connects(spot, goal)) return spot;
+  }
+  return goal;
 }
 
 float HeroMananger::DistanceToFort(Vec3 position) const {

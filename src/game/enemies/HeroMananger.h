@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/navigation/NavSurface.h"
 #include "game/enemies/ZombiesBasic.h"
 
 namespace game {
@@ -36,9 +37,12 @@ class HeroMananger final : public engine::Component {
   void SetLongPoint(const Place& point, bool isuse);
 
   /// The same, for a slot of either kind.
+  Place NextSlot(AttackType attackType);
   bool IsHeld(const Place& point, AttackType attackType) const;
   void Occupy(const Place& point, AttackType attackType);
   void Vacate(const Place& point, AttackType attackType);
+  /// The first spot on the line from `position` to the slot from which the slot can be walked to.
+  engine::Vec3 Footing(engine::Vec3 position, const Place& point);
   /// To the nearest melee slot.
   float DistanceToFort(engine::Vec3 position) const;
 
@@ -70,6 +74,7 @@ class HeroMananger final : public engine::Component {
   void AllocationAttackPoint(const Place& attackpoint, AttackType attackType);
 
   std::vector<engine::Ref<ZombiesBasic>> ShotSatateZombies;
+  engine::Ref<engine::NavSurface> ground;
   size_t pointindex = 0;
   size_t LongAttackIndex = 0;
 };

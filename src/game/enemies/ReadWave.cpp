@@ -124,10 +124,8 @@ void ReadWave::ReleaseEnemyObj() {
 }
 
 void ReadWave::Release(ZombiesBasic& zombie, int waitSeconds) {
-  HeroMananger& slots = *HeroMananger::_HeroMananger;
   zombie.W_WaitTime = waitSeconds;
-  zombie.point = zombie.heroesData.AttackType == AttackType::Long ? slots.LoadLongActionPoint()
-                                                                  : slots.LoadActionPoint();
+  zombie.point = HeroMananger::_HeroMananger->NextSlot(zombie.heroesData.AttackType);
   zombie.Owner().SetActive(true);
   UpdatezombiesBasics.push_back(zombie);
 }

@@ -42,13 +42,18 @@ void SnakeZombies::Plot() {
 
 engine::Routine SnakeZombies::waitToSetPos() {
   HeroMananger& slots = *HeroMananger::_HeroMananger;
-  while (!(index = slots.FreeBornSlot())) co_await engine::NextFrame();
+  index.reset();
+  while (!slots.FreeBornSlot()) co_await engine::NextFrame();
   if (IsDoomed()) co_return;
+  index = slots.FreeBornSlot();
   slots.SetBornStatus(*index, true);
   const Vec3 place = Owner().Parent()->ToLocal(slots.BornAttackPoint[*index].Transform->Position());
   Owner().SetLocalPosition({place.x, GroundHeight(), place.z});
   AttackPoint = slots.LoadLongRandomPoint();
   m_ZombieState = ZombieState::Born;
+  engine::Show(m_Animator);
+  PlayEffect(ParticleSystem_Born);
+  Emerge();
 }
 
 void SnakeZombies::OnUpdate() {
@@ -59,12 +64,8 @@ void SnakeZombies::OnUpdate() {
 void SnakeZombies::Emerge() {
   const Vec3 toPlayer = CharacterControllerr::Instance()->Owner().Position() - Owner().Position();
   Owner().SetRotation(engine::LookRotation({toPlayer.x, 0, toPlayer.z}));
-  if (!m_Animator->Owner().IsActive()) {
-    engine::Show(m_Animator);
-    PlayEffect(ParticleSystem_Born);
-  }
   AniCut();
-  bornTime += engine::Time::Delta();
+  bornTime += engine::Time::kPhysicsStep;
   if (bornTime >= ClipLength(AniBank::Born) - kEagerSeconds) m_ZombieState = ZombieState::Attack;
 }
 

@@ -86,7 +86,11 @@ void Zombies::StateMananger() {
 void Zombies::RunMove() {
   if ((m_ZombieState == MovezombieState && RayTriggle()) || Approach()) return;
   HeroMananger& slots = *HeroMananger::_HeroMananger;
-  if (slots.IsHeld(point, heroesData.AttackType)) return;
+  if (slots.IsHeld(point, heroesData.AttackType)) {
+    // One that was born or woke up within reach has not looked round yet.
+    RayTriggle();
+    return;
+  }
   slots.Occupy(point, heroesData.AttackType);
   Arrive(kFacingTheFort);
 }
@@ -94,8 +98,11 @@ void Zombies::RunMove() {
 bool Zombies::Approach() {
   if (glm::distance(point->Position(), Owner().Position()) <= heroesData.Dir) return false;
   if (m_ZombieState != MovezombieState) m_NavMeshAgent->speed = 0;
-  if (m_ZombieState != MovezombieState || !m_NavMeshAgent->HasPath())
+  if (m_ZombieState != MovezombieState || !m_NavMeshAgent->HasPath()) {
+    // A birth or a leap can end inside a wreck or on top of one, where it would stay for ever.
+    Owner().SetPosition(HeroMananger::_HeroMananger->Footing(Owner().Position(), point));
     m_NavMeshAgent->SetDestination(point->Position());
+  }
   m_ZombieState = MovezombieState;
   return true;
 }

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "game/enemies/HeroMananger.h"
+#include "game/enemies/ReadWave.h"
 #include "game/enemies/ZombiesBasic.h"
 #include "game/enemies/animation/AniBank.h"
 #include "game/enemies/animation/AniEvent.h"
@@ -10,7 +13,17 @@ using enum ZombieState;
 using GameEnum::AniSpeedType;
 
 namespace {
+
 constexpr char kHindrance[] = "Hindrance";
+
+bool WillASlotBeFreed(AttackType type) {
+  return std::ranges::any_of(ReadWave::_readWave->Visible(), [type](const auto& enemy) {
+    const ZombiesData& row = enemy->heroesData;
+    return enemy->point && !enemy->IsDie && row.AttackType == type &&
+           row.Flight_Walk == GameEnum::Flight_Walk::Walk;
+  });
+}
+
 }  // namespace
 
 // The state switch
@@ -76,7 +89,10 @@ void ZombiesBasic::StartWaiting() {
     FsmCom->CutAniPlay(aniBank->DaiGongji);
   }
   currentState = Shout;
-  HeroMananger::_HeroMananger->ShotStateZombiessAdd(*this);
+  // The last slot may have been freed while it was busy with something else.
+  HeroMananger& slots = *HeroMananger::_HeroMananger;
+  if (!WillASlotBeFreed(heroesData.AttackType)) return GetPoint(slots.NextSlot(heroesData.AttackType));
+  slots.ShotStateZombiessAdd(*this);
 }
 
 void ZombiesBasic::StartCure() {

@@ -31,6 +31,8 @@ void AddCopy(Plan& plan, const fs::path& source, const std::string& target) {
 
 }  // namespace
 
+fs::path FontSource(const std::string& target) { return kFonts.at(target); }
+
 void AddCopyJobs(Plan& plan) {
   const fs::path content = plan.sources / "content";
   for (const auto& entry : fs::recursive_directory_iterator(content)) {
