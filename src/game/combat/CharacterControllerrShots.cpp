@@ -94,6 +94,9 @@ void CharacterControllerr::UpHand() {
 }
 
 void CharacterControllerr::Discharge(Aim aim) {
+  // The animator counts this down, so that each shot has one kick and one report whenever the trigger is let
+  // go.
+  ani->SetInteger("Shot", 1);
   ani->SetBool("Fire", true);
   clone = CloneObjPool.at(nowPoint);
   if (!Holds(WeaponType::Flame)) FlashMuzzle();

@@ -10,17 +10,8 @@ namespace {
 using engine::Object;
 using engine::ParticleSystem;
 using engine::Ref;
-using Names = std::vector<std::string>;
-
-/// Where a model keeps its parts.
-struct Layout {
-  /// The parents of the fire points and the muzzle smoke.
-  Names barrels;
-  /// The parent of the muzzle flashes, below a barrel; empty for the barrel itself.
-  std::string flashes;
-  std::string light;
-  std::string shells;
-};
+using Layout = GunProp::Layout;
+using Design = GunProp::Design;
 
 const std::string path = "BSP_rig/BSP_rig_Gun/";
 const Layout kDefault{{"BSP_rig/BSP_rig_Gun"}, "", path + "Light", path + "ThrowShellParticle"};
@@ -28,15 +19,6 @@ const Layout kOneBone{{"Bone001"}, "Point001", "Light", "ThrowShellParticle"};
 const Layout kBeltFed{{"Bone004"}, "Point001", "Light"};
 const Layout kPair{{"Bone001", "Bone001(mirrored)"}, "Point001", "Light"};
 const Layout kRotary{{"Bone005/Bone006"}, "Point001", "Light"};
-
-struct Design {
-  float ShotSpeed;
-  float ReloadTime;
-  const Layout& layout;
-  bool shells;
-  /// What the hands put down to throw something.
-  Names NeedHide;
-};
 
 const std::array<Design, kGunCount> kDesigns{{
     {0.3f, 1.1f, kDefault, true, {}},                            // Pistol
@@ -102,10 +84,12 @@ Ref<T> Part(const Object& model, const std::string& where) {
 
 }  // namespace
 
+const Design& GunProp::DesignOf(int id) { return kDesigns.at(id - 1); }
+
 void GunProp::Fields(engine::FieldVisitor& field) { VISIT_FIELDS(field, id, x, y); }
 
 void GunProp::Enabled() {
-  const Design& design = kDesigns.at(id - 1);
+  const Design& design = DesignOf(id);
   PushBarrels(Owner(), id, design);
 
   Gun& gun = Gun::Instance();

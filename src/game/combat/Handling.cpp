@@ -45,6 +45,10 @@ bool IsShotgun(WeaponType type) {
   return type == Shotgun || type == M3S90 || type == M870 || type == M3S90PRO;
 }
 
+bool IsAutomatic(WeaponType type) {
+  return !IsShotgun(type) && type != Pistol && type != Sniper && type != Kar98K && type != AWMPRO;
+}
+
 bool HasDefaultRig(WeaponType type) {
   return type <= Machinegun || type == RPG7 || type == M4A1PRO || type == AWMPRO;
 }

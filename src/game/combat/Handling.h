@@ -27,6 +27,8 @@ struct Handling {
 bool IsShotgun(WeaponType type);
 /// A shotgun whose reload has an opening and a closing movement.
 inline bool IsTubeLoader(WeaponType type) { return IsShotgun(type) && type != WeaponType::Shotgun; }
+/// Goes on firing while the trigger is held.
+bool IsAutomatic(WeaponType type);
 /// Fires only once its firing loop is playing.
 inline bool SpinsUp(WeaponType type) { return type == WeaponType::M134 || type == WeaponType::Flame; }
 /// Its model has the rig whose bones begin with "BSP_rig"; the others have "Bip001".

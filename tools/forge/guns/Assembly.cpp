@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "forge/kit/Casting.h"
+#include "forge/kit/Noise.h"
 
 namespace forge::guns {
 namespace {
@@ -30,6 +31,16 @@ bool IsBuried(const Mesh& triangle, const Sculpture& sculpture) {
     }
   }
   return true;
+}
+
+/// Oil, dust and specks of rust over everything, as on the battlefields.
+Paint Soiled(Paint paint) {
+  paint.color = [clean = paint.color](Vec3 p) {
+    const float oil = Ramp(-0.25f, 0.75f, Fractal(p * Vec3(0.3f, 0.4f, 0.2f) + 31.f));
+    const float specks = Ramp(0.35f, 0.7f, Noise(p * 2.6f)) * oil;
+    return Lerp(clean(p) * Lerp(0.95f, 0.68f, oil), Rgb(0x4d3624), 0.14f * oil + 0.4f * specks);
+  };
+  return paint;
 }
 
 float DensityAt(float z, Span closest) { return z < closest.from ? 0.55f : z > closest.to ? 0.65f : 1; }
@@ -63,7 +74,7 @@ Assembly& Assembly::Engrave(const Shape& region, float depth, const Paint& paint
 }
 
 Assembly& Assembly::Emboss(const Shape& region, float height, const Paint& paint) {
-  groups_[group_].sculpture.Coat(region, height, paint);
+  groups_[group_].sculpture.Coat(region, height, paint.glow > 0 ? paint : Soiled(paint));
   return *this;
 }
 
@@ -73,7 +84,7 @@ Assembly& Assembly::Stain(const Shape& region, const Paint& paint, float softnes
 }
 
 Assembly& Assembly::Join(const Shape& shape, Member member, const Paint& paint) {
-  groups_[group_].sculpture.Add(shape, paint);
+  groups_[group_].sculpture.Add(shape, Soiled(paint));
   groups_[group_].members.push_back(std::move(member));
   return *this;
 }

@@ -12,7 +12,7 @@ namespace forge::guns {
 class Assembly {
  public:
   /// What moves as one.
-  enum Group { kBody, kMagazine, kAction, kLid, kScope };
+  enum Group { kBody, kMagazine, kAction, kLid, kScope, kEyepiece };
 
   struct Finished {
     std::map<Group, Mesh> painted;

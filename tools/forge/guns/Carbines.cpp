@@ -53,14 +53,21 @@ Gun Kalashnikov(const Paint& metal, const Paint& cover, const Paint& wood, const
   gun.Add(Plate({{-11, 0.4}, {15, 0.4}, {15, -3}, {4, kUnderside}, {-11, kUnderside}}, 1.7f), metal)
       .Add(Plate({{-10.8, -0.6}, {13, -0.6}, {13, 2.9}, {-7.4, 2.9}, {-9.8, 1.9}}, 1.6f, 1.2f), cover)
       .Emboss(Across({-5.5f, -4.9f}, {0.6f, 4}).Repeated(kForward * 3.2f, 3), 0.14f, cover)
-      .Add(Bar({-11.2f, -9.6f}, {0.5f, 1.4f}, 0.5f, 0.1f), Steel())
+      .Add(Bar({-11.2f, -9.6f}, {0.5f, 1.4f}, 0.5f, 0.1f), Chequered(Parkerised()))
       .Add(Plate({{12.6, -1}, {19, -1}, {19, 3.7}, {16, 3.7}, {12.6, 3}}, 1.35f), metal)
       .Add(Plate({{11.5, 3.4}, {18.4, 3.4}, {18.4, 3.9}, {11.5, 4.15}}, 0.7f, 0), Parkerised());
   Panel(gun, {5.5f, 10}, {-2.3f, -1}, metal);
-  Stamp(gun, {-6, 0}, -1.2f);
-  Screws(
-      gun,
-      {{-9.4f, -0.9f}, {-8.2f, -2.6f}, {-1, -2.7f}, {1.6f, -2.2f}, {12.2f, -0.8f}, {13.7f, -1.9f}, {15, 2}});
+  Stamp(gun, {-6, 0}, -2.9f);
+  gun.Add(Plate({{-7, -1.9}, {-1.5, -1.9}, {3.6, -1.3}, {4.4, -0.2}, {3.4, -0.2}, {-7, -0.6}}, 2, 0.15f),
+          Parkerised());
+  Panel(gun, {-4.6f, 1.4f}, {-1.35f, -0.85f}, Parkerised());
+  Screws(gun, {{-9.4f, -0.9f},
+               {-8.2f, -2.6f},
+               {-5.9f, -1.25f},
+               {1.6f, -2.6f},
+               {12.2f, -0.8f},
+               {13.7f, -1.9f},
+               {15, 2}});
   Carrier(gun, {5, 12}, 1.3f, {-3.2f, 0.7f, 10.5f});
   gun.Add(Plate({{15, 0.9}, {33, 0.9}, {33, -2.3}, {20, -2.7}, {17, -3.6}, {15, -3.2}}, 2.15f, 1), wood)
       .Add(Tube({19, 32}, 2.2f, 1.5f), wood)
@@ -89,7 +96,7 @@ Gun Kalashnikov(const Paint& metal, const Paint& cover, const Paint& wood, const
   FrontPost(gun, {53, 0}, kLine, metal);
   Cradle(gun, {25, -2.6f});
   gun.eyeRelief = 31;
-  gun.hip.position = {13, -10.8f, 36};
+  gun.hip.position += Vec3(-0.5f, 1.2f, -2);
   gun.kick = 1.4f;
   gun.flashSize = 1.15f;
   return gun;
@@ -151,8 +158,8 @@ Gun Tempest() {
 }
 
 Gun AK47() {
-  Gun gun = Kalashnikov(Blued(), Blued(), Timber(0xa35a28, 0x5e2a10),
-                        Polymer(0x9a4a1e).Patched(0x6a2c12, 1.2f, 0.4f, 0.6f));
+  Gun gun = Kalashnikov(Blued(), Blued(), Timber(0x8f522b, 0x4d2511),
+                        Polymer(0x80401f).Patched(0x542612, 1.2f, 0.4f, 0.6f));
   gun.Add(Plate({{55.6, -1.1}, {59.5, -1.1}, {57.6, 1.1}, {55.6, 1.1}}, 1.05f, 0.5f), Parkerised());
   gun.muzzle.z = 59;
   return gun;
@@ -160,7 +167,7 @@ Gun AK47() {
 
 Gun Dragon() {
   constexpr int kEmber = 0xff7a1a;
-  const Paint scales = Scaly(0xc0261a, 0x3d0806, 1.15f).Worn(0.4f, 0xffc45a).Shiny(0.18f);
+  const Paint scales = Scaly(0xa8221a, 0x3d0806, 1.15f).Worn(0.4f, 0xffc45a).Shiny(0.18f);
   const Paint chased = Gold().Over(0x7a4a0c, [](Vec3 p) {
     return 0.8f * Ramp(0.55f, 0.85f, std::sin(p.z * 2.6f + 2.5f * std::sin(p.y * 2.2f + p.z * 0.7f)));
   });

@@ -13,6 +13,7 @@ constexpr float kExchangeSeconds = 0.2f;
 constexpr float kLastShotSeconds = 0.14f;
 constexpr float kSpinUpSeconds = 0.4f;
 constexpr float kIgnitionSeconds = 0.08f;
+constexpr float kOutOfView = 30;
 /// The turn from one barrel to the next.
 constexpr float kBarrelDegrees = 60;
 constexpr Span kBoltStroke{0.2f, 0.9f}, kPumpStroke{0.3f, 0.9f};
@@ -22,6 +23,9 @@ float Jolt(float time, float seconds) {
   const float peak = std::min(0.03f, seconds * 0.3f), left = 1 - Through({peak, seconds}, time);
   return time < peak ? std::sqrt(time / peak) : left * left;
 }
+
+/// A rifle is taken from the eye while its bolt is worked.
+float OffTheEye(float stroke) { return Ramp(0, 0.3f, stroke) * Ramp(1, 0.72f, stroke); }
 
 }  // namespace
 
@@ -41,7 +45,8 @@ std::vector<Move> Choreography::Moves() const {
 
 Stance Choreography::Ready(float aim) const {
   const Place aimed{kForward * gun_.eyeRelief - gun_.sight}, aside{{3, -4, 0}};
-  return {.main = {.gun = Lerp(gun_.hip, aimed, aim), .scopeSize = Ramp(0.98f, 0.8f, aim)},
+  const float sunk = gun_.scoped ? kOutOfView * std::pow(Through({0.8f, 1}, aim), 2.f) : 0;
+  return {.main = {.gun = Lerp(gun_.hip, aimed, aim) + Place{-kUp * sunk}, .sunk = sunk},
           .second = {.gun = gun_.hip + aside * aim},
           .rightHand = gun_.rightHand,
           .leftHand = gun_.leftHand};
@@ -87,7 +92,11 @@ void Choreography::Kick(Stance::Held& held, float aim, float strength, float sid
   const bool light = gun_.action == Action::kSlide;
   const Place hip{{0.12f * side, light ? 0.7f : 0.15f, -2},
                   {light ? -6.5f : -1.1f, 0.25f * side, 0.8f * side}};
-  const Place aimed{{0, 0, -std::min(0.045f * gun_.eyeRelief, 1.5f)}, {light ? -3.f : -0.25f, 0, 0}};
+  const Place aimed{{0, 0, -std::min(0.045f * gun_.eyeRelief, 1.5f)},
+                    {light         ? -3.f
+                     : gun_.scoped ? 0
+                                   : -0.25f,
+                     0, 0}};
   held.gun = held.gun + Lerp(hip, aimed, aim) * (strength * gun_.kick);
 }
 
@@ -95,8 +104,9 @@ Move Choreography::Shot(std::string name, float aim, float side) const {
   constexpr float kLongestKick = 0.32f, kLongestCycle = 0.11f;
   const float seconds = layout_.interval;
   const auto stance = [=, this](float t) {
-    Stance stance = Ready(aim);
-    Stance::Held& held = layout_.meshes.size() > 1 && side < 0 ? stance.second : stance.main;
+    Stance stance =
+        Ready(gun_.action == Action::kBolt ? aim * (1 - OffTheEye(Through(kBoltStroke, t))) : aim);
+    Stance::Held& held = layout_.IsPair() && side < 0 ? stance.second : stance.main;
     Kick(held, aim, Jolt(t * seconds, std::min(seconds, kLongestKick)), side);
     switch (gun_.action) {
       case Action::kBolt: WorkBolt(stance, Through(kBoltStroke, t)); break;
@@ -145,10 +155,7 @@ void Choreography::WorkBolt(Stance& stance, float phase) const {
   bolt.position.z = -gun_.travel * Pulse(0.33f, 0.52f, 0.7f, phase);
   const Place onKnob{bolt.Carry(gun_.handle) + Vec3(1, -2.5f, -1.5f), {0, 0, 20}};
   stance.rightHand = Lerp(stance.rightHand, onKnob, reach);
-  // Off the eye, so that the bolt does not come at it.
-  const float away = Ramp(0, 0.3f, phase) * Ramp(1, 0.72f, phase);
-  stance.main.gun = Lerp(stance.main.gun, gun_.hip + Place{{-1, 0.5f, 3}, {-3, -3, 14}}, away);
-  stance.main.scopeSize = std::max(stance.main.scopeSize, Ramp(0.02f, 0.2f, away));
+  stance.main.gun = stance.main.gun + Place{{-1, 0.5f, 3}, {-3, -3, 14}} * OffTheEye(phase);
 }
 
 void Choreography::WorkPump(Stance& stance, float phase) const {

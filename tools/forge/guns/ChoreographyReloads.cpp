@@ -29,11 +29,13 @@ std::vector<Move> Choreography::Reloading() const {
     case Gun::Feed::kRocket: return {RocketReload()};
     case Gun::Feed::kMagazine: break;
   }
-  return {layout_.meshes.size() > 1 ? PairReload() : MagazineReload()};
+  return {layout_.IsPair() ? PairReload() : MagazineReload()};
 }
 
 Place Choreography::Presented() const {
-  const Vec3 wellInView{10, -9, 47}, degrees{-13, -24, -32};
+  // A magazine behind the grip is changed close to the shoulder.
+  const float behind = std::max(-gun_.well.z - 8, 0.f);
+  const Vec3 wellInView = Vec3(14.5f, -9.5f, 47) + Vec3(0.5f, 0, -0.9f) * behind, degrees{-8, -23, -32};
   return {wellInView - FromEuler(degrees) * gun_.well, degrees};
 }
 
@@ -66,7 +68,7 @@ void Choreography::Cock(Stance& stance, float phase) const {
   if (gun_.action == Action::kSpin) action.degrees.z = 120 * Ramp(0, 1, phase);
   if (gun_.action != Action::kCarrier) return;
   action.position.z = -gun_.travel * Pulse(0.3f, 0.55f, 0.65f, phase);
-  const Place onHandle{gun_.handle + action.position + Vec3(-2.6f, -1.5f, 0), {-15, 0, -15}};
+  const Place onHandle{gun_.handle + action.position + Vec3(-0.8f, -0.8f, -1), {-30, 22, -28}};
   stance.leftHand = Lerp(stance.leftHand, onHandle, Ramp(0, 0.3f, phase) * Ramp(1, 0.6f, phase));
   Nudge(stance, -kForward, Pulse(0.3f, 0.55f, 0.8f, phase));
 }
@@ -93,7 +95,7 @@ Move Choreography::BeltReload() const {
     Stance stance = Ready(0);
     stance.main.gun = Lerp(gun_.hip, Lerp(gun_.hip, Presented(), 0.65f), Plateau(0.12f, t));
     stance.main.lidDegrees = 70 * Ramp(0.08f, 0.17f, t) * Ramp(0.78f, 0.72f, t);
-    const Vec3 latch = gun_.lidHinge + FromEuler({stance.main.lidDegrees, 0, 0}) * Vec3(-3.5f, 0, -9);
+    const Vec3 latch = gun_.lidHinge + FromEuler({stance.main.lidDegrees, 0, 0}) * Vec3(-4, 1, -14);
     const float onLid =
         Ramp(0, 0.08f, t) * Ramp(0.24f, 0.17f, t) + Ramp(0.64f, 0.72f, t) * Ramp(0.86f, 0.78f, t);
     stance.leftHand = Lerp(stance.leftHand, Place{latch, {-15, 0, -30}}, onLid);

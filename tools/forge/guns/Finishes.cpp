@@ -17,18 +17,29 @@ Paint Handled(int hex, int scratchHex, float scratching) {
   }};
   return clouded.Over(scratchHex, [scratching](Vec3 p) {
     const float worn = Ramp(0.15f, 0.6f, Noise(p * 0.35f + 9.f));
-    return worn > 0 ? scratching * worn * Ramp(0.45f, 0.7f, Noise(Vec3(p.x * 7, p.y * 7 + p.z, p.z * 0.8f)))
-                    : 0;
+    return worn > 0
+               ? scratching * worn * Ramp(0.5f, 0.75f, Noise(Vec3(p.x * 9, p.y * 9 + p.z * 1.5f, p.z * 0.5f)))
+               : 0;
   });
 }
 
 }  // namespace
 
-Paint Blued() { return Handled(0x39414e, kBareSteel, 0.3f).Worn(0.75f, kBareSteel).Shiny(0.1f); }
+Paint Blued() { return Handled(0x383e47, kBareSteel, 0.3f).Worn(0.75f, kBareSteel).Shiny(0.1f); }
 Paint Parkerised() { return Handled(0x4b4e52, kBareSteel, 0.25f).Worn(0.65f, kBareSteel).Shiny(0.05f); }
 Paint Steel() { return Handled(0x9298a0, 0xd5d9de, 0.4f).Worn(0.8f, 0xe2e5e9).Shiny(0.2f); }
 Paint Brass() { return Handled(0xb98e3c, 0xecd08a, 0.3f).Worn(0.7f, 0xf2dc9c).Shiny(0.25f); }
-Paint Gold() { return Handled(0xd6a12b, 0xffe9a0, 0.3f).Worn(0.9f, 0xfff0b5).Shiny(0.3f); }
+
+Paint Gold() {
+  // The bands stand in for what polished metal would mirror.
+  const auto sheen = [](Vec3 p) { return std::sin(p.y * 1.1f + p.z * 0.32f + 1.5f * Noise(p * 0.2f)); };
+  return Handled(0xc4932f, 0xffe9a0, 0.3f)
+      .Over(0x6e4512, [sheen](Vec3 p) { return 0.65f * Ramp(0.1f, -0.9f, sheen(p)); })
+      .Over(0xffe9a6, [sheen](Vec3 p) { return 0.6f * Ramp(0.7f, 1, sheen(p)); })
+      .Worn(0.9f, 0xfff0b5)
+      .Shiny(0.3f);
+}
+
 Paint Walnut() { return Timber(0x80522e, 0x45280f); }
 
 Paint Timber(int hex, int darkHex) {
@@ -51,7 +62,7 @@ Paint Chequered(const Paint& paint) {
 }
 
 Paint Soot() { return Plain(0x0d0e10); }
-Paint Lens(int hex) { return Mottled(hex, 0x0b1a2b, 2).Shiny(0.4f).Glowing(0.6f); }
+Paint Lens(int hex) { return Mottled(hex, 0x060d18, 2).Glowing(0.6f); }
 Paint Neon(int hex) { return Plain(hex).Glowing(); }
 
 }  // namespace forge::guns

@@ -20,7 +20,7 @@ kit::Paint Enamel(int hex);
 kit::Paint Chequered(const kit::Paint& paint);
 /// The inside of a slot or a bore.
 kit::Paint Soot();
-kit::Paint Lens(int hex = 0x1f5f86);
+kit::Paint Lens(int hex = 0x14324d);
 /// Shines in the dark.
 kit::Paint Neon(int hex);
 

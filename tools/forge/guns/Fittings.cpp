@@ -33,8 +33,8 @@ void Trigger(Gun& gun, float y, const Paint& guard) {
 }
 
 void Grip(Gun& gun, float y, const Paint& paint) {
-  const Outline side = {{-3.9, 3.2}, {-2.5, 1.7}, {-2.8, -2}, {-2.8, -6.3},
-                        {2.6, -5.6}, {2.2, -1},   {2.3, 4.4}};
+  const Outline side = {{-3.9, 3.2}, {-2.5, 1.7}, {-2.8, -2}, {-2.8, -6.1},
+                        {2.6, -6.1}, {2.2, -1},   {2.3, 4.4}};
   gun.Add(Plate(side, 1.5f, 0.7f).Turned(kGripRake).At(GripCenter(y)), paint)
       .Emboss(Across({-1.9f, 1.4f}, {-4.9f, 0.9f}, 0.6f).Turned(kGripRake).At(GripCenter(y)), 0.06f,
               Chequered(paint));

@@ -34,9 +34,9 @@ void PeepSight(Gun& gun, Vec2 base, float line, const Paint& paint) {
   gun.Add(Bar({z - 1.6f, z + 2.2f}, {y - 0.4f, y + 0.5f}, 1.35f), paint)
       .Pair(Plate(ear, 0.15f, 0).At(kRight * -1.2f), paint)
       .Add(Bar({z - 0.2f, z + 0.2f}, {y, line - 0.75f}, 0.4f, 0), paint)
-      .Add(Hoop({z - 0.2f, z + 0.2f}, line, {0.68f, 0.9f}), paint)
+      .Add(Hoop({z - 0.2f, z + 0.2f}, line, {0.68f, 0.88f}), paint.Worn(0.15f, kWhite))
       .Pair(Peg({-1.2f, y + 0.7f, z}, {-1.8f, y + 0.7f, z}, 0.5f), Steel());
-  AimThrough(gun, z, line, 15);
+  AimThrough(gun, z, line, 17);
 }
 
 void NotchSight(Gun& gun, Vec2 base, float line, const Paint& paint) {
@@ -88,7 +88,7 @@ void RedDot(Gun& gun, Vec2 base, const Paint& paint, int dotHex) {
       .Pair(Peg(turret, turret - kRight * 0.9f, 0.8f), Parkerised())
       .Add(Peg({0, line + 1.8f, turret.z}, {0, line + 2.7f, turret.z}, 0.8f), Parkerised());
   Dot(gun, {0, line, z + 3}, 0.06f, dotHex);
-  AimThrough(gun, z, line, 15);
+  AimThrough(gun, z, line, 17);
 }
 
 void HoloSight(Gun& gun, Vec2 base, const Paint& paint, int dotHex) {
@@ -102,7 +102,7 @@ void HoloSight(Gun& gun, Vec2 base, const Paint& paint, int dotHex) {
   Screws(gun, {{z + 0.7f, base.y + 0.9f}, {z + 3, base.y + 0.9f}});
   gun.Glow(Hoop({z + 2, z + 2.01f}, line, {0.42f, 0.46f}), dotHex);
   Dot(gun, {0, line, z + 2}, 0.05f, dotHex);
-  AimThrough(gun, z, line, 15);
+  AimThrough(gun, z, line, 17);
 }
 
 void Scope(Gun& gun, const ScopeSize& size, const Paint& paint, const Paint& mounts) {
@@ -110,9 +110,13 @@ void Scope(Gun& gun, const ScopeSize& size, const Paint& paint, const Paint& mou
   const auto [z, base, line, length, bell, reticleHex] = size;
   const auto at = [&](float share) { return z + length * share; };
   const Vec3 center(0, line, z + 0.5f), saddle(0, line, at(0.48f));
-  gun.Add(Hoop({z, z + 0.6f}, line, {kWindow, 2.25f}, 32), Polymer(0x26272a));
-  CrossHairs(gun, center, {0.09f, kWindow}, 0.005f, 0x0b0b0c);
+  gun.On(Gun::kEyepiece).Add(Hoop({z, z + 0.6f}, line, {kWindow, 2.35f}, 32), Plain(0x26272b));
+  CrossHairs(gun, center, {0.09f, kWindow}, 0.007f, 0x0b0b0c);
   CrossHairs(gun, center, {0.95f, kWindow}, 0.022f, 0x0b0b0c);
+  for (const float drop : {0.25f, 0.5f, 0.75f}) {
+    gun.Glow(Bar({0, 0.01f}, {-drop - 0.006f, -drop + 0.006f}, 0.04f + drop * 0.12f, 0).At(center),
+             reticleHex);
+  }
   Dot(gun, center, 0.022f, reticleHex);
 
   const Outline profile = {{z + 0.58f, 2.1},   {at(0.2f), 2.1},   {at(0.28f), kTube},
@@ -134,7 +138,8 @@ void Scope(Gun& gun, const ScopeSize& size, const Paint& paint, const Paint& mou
     Mount(gun, {ring - 0.7f, ring + 0.7f}, {base, line - 0.6f}, mounts);
   }
   gun.On(Gun::kBody);
-  AimThrough(gun, z, line, 6.2f);
+  gun.scoped = true;
+  AimThrough(gun, z, line, 5.8f);
 }
 
 }  // namespace forge::guns

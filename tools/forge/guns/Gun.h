@@ -32,10 +32,11 @@ struct Gun : Assembly {
   Hand::Hold leftHold = Hand::kCradle;
 
   /// As seen from the eye.
-  Place hip{{13.5f, -12, 38}, {0, -2.5f, 0}};
+  Place hip{{16.5f, -12, 40}, {-1.6f, -6, 0}};
   /// The middle of the rear sight, and how far from it the eye is when aiming.
   Vec3 sight;
   float eyeRelief = 20;
+  bool scoped = false;
   /// 1 for a rifle.
   float kick = 1;
 

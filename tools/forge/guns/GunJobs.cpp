@@ -13,7 +13,8 @@ namespace {
 using namespace guns;
 
 const std::vector<std::filesystem::path> kInputs = {
-    "tools/forge/kit", "tools/forge/guns", "src/game/core/Constant.h", "src/game/combat/Handling.cpp"};
+    "tools/forge/kit", "tools/forge/guns", "src/game/core/Constant.h", "src/game/combat/Handling.cpp",
+    "src/game/combat/GunProp.cpp"};
 
 Clip Record(const Move& move, const Rig& rig) {
   constexpr float kFewestPoses = 8, kMostPoses = 90, kPosesPerSecond = 40;
@@ -31,9 +32,10 @@ Outputs BakeGun(int id) {
   const std::vector<Move> moves = choreography.Moves();
 
   Model model{rig.Bones()};
-  rig.Dress(model);
+  const engine::Picture texture = rig.Dress(model);
   for (const Move& move : moves) model.clips.push_back(Record(move, rig));
   return {{layout.ModelPath() + ".glb", EncodeGlb(model)},
+          {layout.ModelPath() + ".png", texture.EncodePng()},
           {"Prefabs/Guns/" + std::to_string(id) + ".yaml", GunTemplate(gun, layout, moves)}};
 }
 

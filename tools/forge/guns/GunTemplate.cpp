@@ -87,11 +87,10 @@ std::string GunTemplate(const Gun& gun, const Layout& layout, const std::vector<
                {"SoundSource", {{"spatial", false}}},
                {"AudioEvent", Json::object()},
                {"GunProp", Spread(gun, layout.id)}};
-  const std::string barrel = layout.GunPath() + (gun.barrelCircle > 0 ? std::string("/") + kBarrelsBone : "");
-  root["patch"][barrel]["children"] = MuzzleParts(gun, layout);
-  if (layout.meshes.size() > 1) root["patch"][kSecondGunBone]["children"] = MuzzleParts(gun, layout);
+  for (const std::string& barrel : layout.barrels)
+    root["patch"][barrel]["children"] = MuzzleParts(gun, layout);
   for (const Json& part : SideParts(gun, layout)) {
-    (layout.isDefault ? root["patch"][barrel] : root)["children"].push_back(part);
+    (layout.isDefault ? root["patch"][layout.GunPath()] : root)["children"].push_back(part);
   }
   if (layout.id == static_cast<int>(game::WeaponType::Pistol)) {
     root["patch"][game::Constant::RightHand]["children"] = HandItems();

@@ -54,18 +54,20 @@ const Posture kPostures[] = {
 constexpr float kSleeveLength = 46;
 
 Paint Leather() {
-  return Mottled(0x9c7648, 0x7d5a36, 2.2f)
+  return Mottled(0x7f6a4d, 0x66533c, 2.2f)
+      .Patched(0x5e4a33, 0.18f, 0.4f, 0.25f)
       .Embossed({0.9f, 0.5f, 0.9f}, 0.08f)
       .Patched(0x4f3a25, 2.5f, 0.22f, 0.45f)
       .Worn(0.35f, 0xc4a273)
       .Shiny(0.05f);
 }
 Paint Rubber() { return Mottled(0x35373a, 0x27282b, 1).Worn(0.5f, 0x6d7075).Shiny(0.08f); }
+Paint Patch() { return Mottled(0x5a4936, 0x493a2a, 1).Worn(0.5f, 0x9c8563); }
 Paint Stitches() { return Plain(0x3d2c1b); }
 Paint Camouflage() {
-  return Cloth(0x66704a, 3)
+  return Cloth(0x4e553d, 3)
       .Patched(0x3f4a30, 4.5f, 0.42f)
-      .Patched(0x8d8760, 3.5f, 0.28f)
+      .Patched(0x7d7758, 3.5f, 0.28f)
       .Patched(0x2c2b22, 3, 0.17f);
 }
 
@@ -95,7 +97,7 @@ void TrimDigit(Sculpture& hand, const Digit& joints, float radius, Vec3 outward,
     hand.Stain(Crease(joints[joint], along, radius + 0.25f, 0.09f).Repeated(Normalized(along) * 0.32f, 2),
                Stitches(), 0.03f, 0.55f);
   }
-  hand.Coat(Ball(joints[3] + (joints[3] - joints[2]) * 0.2f, 1.25f), 0.04f, Mottled(0x54402a, 0x43321f, 1));
+  hand.Coat(Ball(joints[3] + (joints[3] - joints[2]) * 0.2f, 1.25f), 0.04f, Patch());
 }
 
 void AddGlove(Sculpture& hand, const Posture& posture) {
@@ -122,26 +124,37 @@ void AddGlove(Sculpture& hand, const Posture& posture) {
   TrimDigit(hand, thumb, 1.25f, thumbOut, 1);
   const Shape patch =
       Limb(thumb[0] + thumbOut * 1.9f, 1.5f, Lerp(thumb[0], thumb[1], 0.7f) + thumbOut * 1.5f, 1);
-  hand.Coat(patch, 0.09f, Mottled(0x5d452c, 0x4b3722, 1)).Stain(patch.Grown(0.25f).Hollow(0.07f), Stitches());
+  hand.Coat(patch, 0.09f, Patch()).Stain(patch.Grown(0.25f).Hollow(0.07f), Stitches());
 }
 
-void AddSleeve(Sculpture& hand, const Posture& posture) {
-  const auto at = [&](float distance) { return posture.wrist + Normalized(posture.toElbow) * distance; };
-  hand.Add(Limb(at(0), 2.45f, at(7), 2.9f), Mottled(0xc08d6c, 0xa87557, 2), 0.8f)
+Vec3 UpTheArm(const Posture& posture, float distance) {
+  return posture.wrist + Normalized(posture.toElbow) * distance;
+}
+
+void AddWrist(Sculpture& hand, const Posture& posture) {
+  const auto at = [&](float distance) { return UpTheArm(posture, distance); };
+  hand.Add(Rod(at(0), at(6), 2.55f, 0.5f), Mottled(0xab7f62, 0x92674d, 2), 0.8f)
       .Add(Rod(at(0.2f), at(2.9f), 2.85f, 0.35f), Rubber().Striped(0x1b1c1e, at(0.45f) - at(0), 0.25f, 0.7f))
-      .Coat(Ball(at(1.5f) + Vec3(-1.5f, 2.4f, 0), 1), 0.14f, Metal(0x8b8f94))
-      .Add(Limb(at(9), 3.5f, at(kSleeveLength), 5.4f).Ragged(0.45f, Vec3(4.5f, 3, 2.4f)), Camouflage())
-      .Add(Rod(at(4.4f), at(8.2f), 3.75f, 0.7f).Ragged(0.18f, 2), Cloth(0x7b8259, 2), 0.2f)
+      .Coat(Rod(at(0.9f), at(2.2f), 4).Within(Ball(at(1.5f) + Vec3(-1.5f, 2.4f, 0), 2.2f)), 0.14f, Patch());
+}
+
+void AddSleeve(Sculpture& sleeve, const Posture& posture) {
+  const auto at = [&](float distance) { return UpTheArm(posture, distance); };
+  sleeve.Add(Limb(at(9), 3.5f, at(kSleeveLength), 5.4f).Ragged(0.45f, Vec3(4.5f, 3, 2.4f)), Camouflage())
+      .Add(Rod(at(4.4f), at(8.2f), 3.75f, 0.7f).Ragged(0.18f, 2), Cloth(0x565b40, 2), 0.2f)
       .Stain(Crease(at(5.3f), posture.toElbow, 5, 0.08f).Repeated(at(2) - at(0), 2), Plain(0x3c4229));
 }
 
 Model CastHands() {
-  constexpr int kTriangles = 900;
+  constexpr int kGloveTriangles = 860, kSleeveTriangles = 190;
   std::vector<Mould> moulds;
   for (const Posture& posture : kPostures) {
-    Mould& mould = moulds.emplace_back(Mould{.cell = 0.25f, .triangles = {kTriangles}});
-    AddGlove(mould.sculpture, posture);
-    AddSleeve(mould.sculpture, posture);
+    Mould glove{.cell = 0.18f, .triangles = {kGloveTriangles}};
+    Mould sleeve{.cell = 0.5f, .triangles = {kSleeveTriangles}, .density = 0.35f};
+    AddGlove(glove.sculpture, posture);
+    AddWrist(glove.sculpture, posture);
+    AddSleeve(sleeve.sculpture, posture);
+    moulds.insert(moulds.end(), {glove, sleeve});
   }
   Model model;
   Cast(model, moulds, {.textureSize = 1024, .shadeReach = 1.6f, .topLight = 0.15f});
@@ -158,8 +171,9 @@ const Model& AllHands() {
 Hand Hand::Holding(Hold hold, Side side) {
   const Posture& posture = kPostures[hold];
   const Vec3 flip(side == posture.side ? 1 : -1, 1, 1);
-  return {AllHands().parts[hold].levels[0].mesh.Placed({}, {}, flip), posture.wrist * flip,
-          Normalized(posture.toElbow) * flip};
+  Mesh mesh = AllHands().parts[2 * hold].levels[0].mesh;
+  mesh.Append(AllHands().parts[2 * hold + 1].levels[0].mesh);
+  return {mesh.Placed({}, {}, flip), posture.wrist * flip, Normalized(posture.toElbow) * flip};
 }
 
 const engine::Picture& Hand::Texture() { return AllHands().materials[0].texture.picture; }

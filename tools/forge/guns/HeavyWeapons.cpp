@@ -79,7 +79,7 @@ Gun Gatekeeper() {
   PeepSight(gun, {-10, 2.2f}, kLine, Blued());
   FrontPost(gun, {50, 0}, kLine, Blued());
   Cradle(gun, {28, -5});
-  gun.hip.position = {15, -11.5f, 39};
+  gun.hip.position += Vec3(1.5f, 0.5f, 1);
   gun.kick = 1.2f;
   gun.flashSize = 1.3f;
   gun.spread = 1.2f;
@@ -127,7 +127,7 @@ Gun MG34() {
   FrontBlade(gun, {60, 2}, kLine, Parkerised());
   Cradle(gun, {27, -2.2f});
   gun.eyeRelief = 42;
-  gun.hip.position = {15.5f, -11, 39};
+  gun.hip.position += Vec3(2, 1, 1);
   gun.kick = 1.3f;
   gun.flashSize = 1.4f;
   gun.spread = 0.6f;
@@ -142,7 +142,9 @@ Gun Minigun() {
           Blued())
       .Emboss(Rod(kForward * 4.f, kForward * 4.7f, 6).Repeated(kForward * 1.7f, 4), 0.2f, Blued())
       .Stain(Rod(kForward * 12.5f, kForward * 16.f, 6), Hazard())
-      .Emboss(Ball({0, 3.3f, -2.4f}, 0.45f).Radial(8), 0.2f, Steel())
+      .Engrave(Block({0, 1.5f, -3}, {0.16f, 0.7f, 0.3f}, 0.12f).Radial(10), 0.15f, Soot())
+      .Add(Tube({-3.6f, -2.5f}, 0, 0.7f, 6), Steel())
+      .Emboss(Rod({0, 3.45f, -3}, {0, 3.45f, -2}, 0.3f).Radial(8), 0.12f, Parkerised())
       .Lone(Lathe(0, {{-1, 1.3}, {0, 2.1}, {11, 2.1}, {12, 1.4}}).At(motor), Enamel(0x9a2a1e))
       .Engrave(Block({0, 2.1f, 4}, {0.18f, 0.3f, 3}, 0.15f).Radial(10).At(motor), 0.15f, Soot())
       .Lone(Wire({motor, motor + Vec3(-0.4f, -0.5f, -3.5f), {-5.4f, -2, -5}, {-3, -7, -3}}, 0.45f),
@@ -169,7 +171,7 @@ Gun Minigun() {
   gun.muzzle = kForward * 72.f;
   gun.barrelCircle = kCircle;
   gun.eyeRelief = 36;
-  gun.hip = {{18, -15, 39}, {-1, -5, 0}};
+  gun.hip = {{21, -14.5f, 41}, {-2.5f, -8, 0}};
   gun.kick = 0.6f;
   gun.flashSize = 1.5f;
   gun.spread = 2;
@@ -200,9 +202,9 @@ Gun RocketLauncher() {
   gun.muzzle = gun.well = kForward * kMouth;
   gun.wayOut = kForward;
   gun.magazineHold = kForward * (kMouth + 5);
-  gun.hip = {{17, -10.5f, 40}, {0, -4, 0}};
+  gun.hip = {{19, -10.5f, 40}, {-1.5f, -8, 0}};
   gun.kick = 3.5f;
-  gun.flashSize = 2.6f;
+  gun.flashSize = 1.3f;
   return gun;
 }
 
@@ -249,7 +251,7 @@ Gun Flamethrower() {
   gun.action = Gun::Action::kBurner;
   gun.magazineSound = "Flame";
   gun.muzzle = kForward * 55.f;
-  gun.hip = {{15.5f, -12, 39}, {0, -2, 0}};
+  gun.hip = {{18, -11.5f, 42}, {-0.5f, -3, 0}};
   gun.kick = 0.5f;
   return gun;
 }

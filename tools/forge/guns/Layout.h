@@ -12,14 +12,15 @@ struct Layout {
   static Layout Of(int id);
 
   std::string ModelPath() const;
-  /// The path of the object that carries the gun.
+  /// The path of the object that carries the first gun.
   std::string GunPath() const;
+  bool IsPair() const { return barrels.size() > 1; }
 
   int id;
   /// The default layout, whose right hand is Constant::RightHand; the others have Constant::NewRightHand.
   bool isDefault;
-  std::string gunBone;
-  /// The names of the gun's meshes: two for a pair.
+  /// For each gun, the path of the object that holds its muzzle effects, and the name of its mesh.
+  std::vector<std::string> barrels;
   std::vector<std::string> meshes;
   float interval, reloadSeconds;
   bool automatic;
@@ -28,8 +29,5 @@ struct Layout {
   /// Under the camera, in its units.
   Place pose;
 };
-
-inline constexpr char kSecondGunBone[] = "Bone001(mirrored)";
-inline constexpr char kBarrelsBone[] = "Bone006";
 
 }  // namespace forge::guns

@@ -83,7 +83,8 @@ Gun Scar() {
 
 Gun F2000() {
   constexpr float kUnderside = -4.6f, kTop = 4.4f;
-  const Paint shell = Polymer(0x62705a), dark = Polymer(0x2d3330);
+  const Paint shell = Polymer(0x5a6653).Patched(0x3c473a, 5, 0.4f).Patched(0x80866c, 4, 0.25f),
+              dark = Polymer(0x2d3330);
   const Outline body = {{-33, -10},        {-33, 2.6}, {-26, 3.4}, {-12, 3.4}, {-8, kTop},
                         {14, kTop},        {24, 2.6},  {27, 0.6},  {26, -2.4}, {6, kUnderside},
                         {-11, kUnderside}, {-13, -7},  {-24, -7},  {-28, -10}};
@@ -101,6 +102,8 @@ Gun F2000() {
       .Emboss(Across({-29, -13}, {0.4f, 4}, 1), 0.12f, dark)
       .Emboss(Across({{-7, -0.9}, {4, -0.6}, {6, 1}, {-5, 1}}), 0.1f, dark);
   Stamp(gun, {-4.4f, 3.6f}, -0.1f, 0xe0b23a);
+  Serrations(gun, {-27, -15}, {0.9f, 2.6f}, 1.3f, dark);
+  Panel(gun, {-7, 5}, {1.8f, 2.7f}, dark);
   Vents(gun, {15, 15.8f}, {-0.4f, 1.2f}, 1.6f, 5);
   Screws(gun, {{-9, 1.2f}, {8, -2.8f}, {-8, -3.2f}, {-22, -3}, {-30, -5}});
   Carrier(gun, {7, 12}, 0.4f, {-3.8f, 2.2f, 13});
@@ -134,6 +137,8 @@ Gun Aug() {
   gun.Add(Plate(body, 2.3f, 1.3f), stock).Add(Plate(guard, 1, 0.35f), stock);
   Screws(gun, {{-10, -1.8f}, {3, -2}, {-29, -4}});
   Stamp(gun, {-7, 0}, -2, 0x2c321a);
+  gun.Engrave(Block({0, 2.4f, -21}, {0.06f, 0.5f, 12}), 0.1f, Soot())
+      .Emboss(Across({-13.4f, -11.6f}, {-3, 4}, 0.4f), 0.15f, Parkerised());
   gun.Add(Lathe(0.9f, {{-8, 1.5}, {-6.5, 2}, {12, 2}, {14, 1.5}, {19, 1.5}}), Parkerised())
       .Add(Plate({{-5, 2}, {10, 2}, {8, 3.9}, {-4.4, 3.9}}, 0.9f), Parkerised())
       .Add(Bar({14, 19.5f}, {-2.4f, 0.4f}, 1.4f, 0.5f), Blued());

@@ -1,11 +1,13 @@
 #include "forge/guns/Rig.h"
 
+#include <utility>
+
 #include "game/core/Constant.h"
 
 namespace forge::guns {
 namespace {
 
-constexpr int kTextureSize = 768;
+constexpr int kTextureSize = 1024;
 constexpr Span kClosest{-17, 26};
 constexpr float kLeastSize = 0.001f;
 const Vec3 kRightElbow{26, -38, 8}, kLeftElbow{-16, -42, 24};
@@ -15,9 +17,9 @@ Mesh InUnits(const Mesh& mesh) { return mesh.Placed({}, {}, Vec3(kCentimetre)); 
 }  // namespace
 
 Rig::Rig(const Gun& gun, const Layout& layout) : gun_(gun), layout_(layout) {
-  const bool pair = layout.meshes.size() > 1;
+  const bool pair = layout.IsPair();
   guns_.push_back(AddGun(layout.GunPath(), ""));
-  if (pair) guns_.push_back(AddGun(kSecondGunBone, "Second"));
+  if (pair) guns_.push_back(AddGun(layout.barrels[1], "Second"));
   right_ = AddArm(layout.isDefault ? game::Constant::RightHand : game::Constant::NewRightHand,
                   Hand::Holding(Hand::kGrip, Hand::kRightSide), kRightElbow);
   left_ = AddArm("LeftForearm/LeftHand", Hand::Holding(gun.leftHold, Hand::kLeftSide),
@@ -39,9 +41,11 @@ Rig::GunBones Rig::AddGun(const std::string& path, const std::string& prefix) {
   };
   return {{Assembly::kBody, body},
           {Assembly::kMagazine, add("Magazine", gun_.well)},
-          {Assembly::kAction, add(gun_.action == Gun::Action::kSpin ? kBarrelsBone : "Action", {})},
+          {Assembly::kAction,
+           gun_.action == Gun::Action::kSpin ? AddPath(layout_.barrels[0]) : add("Action", {})},
           {Assembly::kLid, add("Lid", gun_.lidHinge)},
-          {Assembly::kScope, add("Scope", gun_.sight - kUp * 3.f)}};
+          {Assembly::kScope, add("Scope", {})},
+          {Assembly::kEyepiece, add("Eyepiece", {})}};
 }
 
 Rig::Arm Rig::AddArm(const std::string& path, const Hand& hand, Vec3 elbow) {
@@ -49,16 +53,19 @@ Rig::Arm Rig::AddArm(const std::string& path, const Hand& hand, Vec3 elbow) {
   return {hand, skeleton_[wrist].parent, wrist, elbow};
 }
 
-void Rig::Dress(Model& model) const {
-  DressGun(model);
+engine::Picture Rig::Dress(Model& model) const {
   Mesh hands =
       right_.hand.Skin(right_.forearm, right_.wrist).Append(left_.hand.Skin(left_.forearm, left_.wrist));
   const int gloves = model.Add({.texture = {.file = "Hands.png"}, .gloss = 0.1f});
   model.parts.push_back({"Hands", {{InUnits(hands)}}, gloves});
+  return DressGun(model);
 }
 
-void Rig::DressGun(Model& model) const {
+engine::Picture Rig::DressGun(Model& model) const {
   Assembly::Finished finished = gun_.Finish(kTextureSize, kClosest);
+  // In a file of its own it is not read until the gun is drawn.
+  const Texture texture =
+      std::exchange(finished.material.texture, {.file = std::to_string(layout_.id) + ".png"});
   const int paint = model.Add(finished.material), light = model.Add({.unlit = true});
   // The game hides a scope by its own name.
   if (const auto scope = finished.painted.extract(Assembly::kScope)) {
@@ -75,6 +82,7 @@ void Rig::DressGun(Model& model) const {
     if (!finished.glowing.empty())
       model.parts.push_back({name + " glow", {{bound(finished.glowing)}}, light, name});
   }
+  return texture.picture;
 }
 
 void Rig::Arrange(Pose& pose, const Stance& stance) const {
@@ -106,7 +114,7 @@ void Rig::ArrangeGun(Pose& pose, const GunBones& bones, const Stance::Held& held
   move(Assembly::kMagazine, held.magazine, held.magazineSize);
   move(Assembly::kAction, held.action, 1);
   move(Assembly::kLid, {{}, {held.lidDegrees, 0, 0}}, 1);
-  move(Assembly::kScope, {}, held.scopeSize);
+  move(Assembly::kEyepiece, {kUp * held.sunk}, 1);
 }
 
 void Rig::ArrangeArm(Pose& pose, const Arm& arm, const Place& carrier, const Place& hand) const {

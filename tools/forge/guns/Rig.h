@@ -15,8 +15,8 @@ struct Stance {
     float lidDegrees = 0;
     /// A magazine that is out of play shrinks to nothing.
     float magazineSize = 1;
-    /// So does a scope's tube when the eye is at it, which leaves a clear view through the eyepiece.
-    float scopeSize = 1;
+    /// How far the gun has sunk away below its scope's eyepiece, which leaves a clear view through that.
+    float sunk = 0;
   };
 
   Held main;
@@ -35,8 +35,9 @@ class Rig {
   Rig(const Gun& gun, const Layout& layout);
 
   const Skeleton& Bones() const { return skeleton_; }
-  /// Adds the gun and the hands.
-  void Dress(Model& model) const;
+  /// Adds the gun and the hands. Returns the texture of the gun, which belongs beside the model under its
+  /// name.
+  engine::Picture Dress(Model& model) const;
   void Arrange(Pose& pose, const Stance& stance) const;
 
  private:
@@ -51,7 +52,7 @@ class Rig {
   int AddPath(std::string_view path);
   GunBones AddGun(const std::string& path, const std::string& prefix);
   Arm AddArm(const std::string& path, const Hand& hand, Vec3 elbow);
-  void DressGun(Model& model) const;
+  engine::Picture DressGun(Model& model) const;
 
   void Put(Pose& pose, int bone, Vec3 position, Quat rotation) const;
   void ArrangeGun(Pose& pose, const GunBones& bones, const Stance::Held& held) const;

@@ -27,7 +27,7 @@ Gun ShotgunBody(float barrelEnd, float tubeEnd, const Paint& metal, int shellHex
   Shell(gun, {10, kUnderside}, shellHex);
   gun.action = Gun::Action::kPump;
   gun.travel = 6.5f;
-  gun.hip.position = {13, -9.8f, 34};
+  gun.hip.position += Vec3(-1, 2.2f, -5);
   gun.kick = 3.4f;
   gun.flashSize = 1.6f;
   return gun;
@@ -93,7 +93,7 @@ Gun M870() {
   Pump(gun, {23, 41}, Walnut());
   NotchSight(gun, {13.5f, kTop}, kLine, Blued());
   FrontBlade(gun, {63.5f, kTop}, kLine, Brass());
-  gun.eyeRelief = 36;
+  gun.eyeRelief = 25;
   return gun;
 }
 

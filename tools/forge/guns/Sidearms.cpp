@@ -22,7 +22,7 @@ Gun PistolFrame(const Paint& frame, const Paint& grip) {
   Screws(gun, {{-7.8f, -1.7f}, {1.2f, -1.7f}});
   Grip(gun, kUnderside, grip);
   Trigger(gun, kUnderside, frame);
-  GripMagazine(gun, kUnderside, 9.4f, Steel());
+  GripMagazine(gun, kUnderside, 9.1f, Steel());
   gun.Add(Bar({-4.6f, -1.6f}, {-1.5f, -0.95f}, 1.62f, 0.1f), Blued())
       .Add(Plate({{-9.3, -0.9}, {-9.3, 0.6}, {-10.4, 1.2}, {-11, 0.8}, {-10.3, 0}, {-10.2, -0.9}}, 0.35f, 0),
            Blued());
@@ -32,8 +32,8 @@ Gun PistolFrame(const Paint& frame, const Paint& grip) {
   gun.magazineSound = "Pistol";
   gun.leftHold = Hand::kCup;
   gun.leftHand = gun.rightHand;
-  gun.hip = {{11, -7.5f, 43}, {0, -4, -2}};
-  gun.flashSize = 0.65f;
+  gun.hip = {{13.5f, -6.8f, 47}, {-2.5f, -11, -4}};
+  gun.flashSize = 0.5f;
   gun.ejectionPort = {1, 1.5f, 0};
   return gun;
 }
@@ -99,9 +99,10 @@ Gun MachinePistol() {
   gun.travel = 6;
   gun.magazineSound = "Submachine";
   gun.leftHold = Hand::kGrip;
-  gun.hip = {{16, -11, 46}, {0, -2, 4}};
+  gun.hip = {{18, -10, 48}, {-1, -5, 4}};
   gun.eyeRelief = 22;
   gun.kick = 0.35f;
+  gun.flashSize = 0.6f;
   gun.spread = 1.3f;
   return gun;
 }
@@ -132,7 +133,7 @@ Gun Submachine() {
   FrontPost(gun, {27, 2.4f}, 5.2f, Blued());
   Cradle(gun, {19.5f, -3.3f});
   gun.magazineSound = "Submachine";
-  gun.hip.position = {12.5f, -10.5f, 39};
+  gun.hip.position += Vec3(-1, 1.5f, 1);
   gun.kick = 0.7f;
   gun.flashSize = 0.8f;
   return gun;

@@ -17,7 +17,7 @@ Gun BoltAction(const Paint& metal, const Paint& bolt, float magazineLength) {
       gun,
       {.well = {8, kUnderside + 0.5f}, .length = magazineLength, .depth = 8, .halfWidth = 1.3f, .curve = 0},
       Blued());
-  gun.hip.position = {14, -11, 39};
+  gun.hip.position += Vec3(0.5f, 0.6f, 1);
   return gun;
 }
 

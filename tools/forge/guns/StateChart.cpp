@@ -98,32 +98,36 @@ class Chart {
     Add("ReloadEnd", "ReloadEnd", {done});
   }
 
-  /// A shot's clip lasts one interval, so that a held trigger plays one for each shot. The shot that empties
-  /// the gun sets "Reload" in the same frame, and must still be seen and heard.
+  /// A shot's clip lasts one interval, so that the idle state, from which the game fires, comes just in time.
   void AddShots(const Posture& posture) {
     const auto& [prefix, fire, fireAgain, leave] = posture;
-    const Way last = AddLastShot(posture), rest{prefix + "Idle", {"!Fire"}, 0, 1};
-    Add(prefix + "Idle", prefix + "Idle",
-        {{last.to, {"Fire", "Reload"}}, {fire, {"Fire"}}, kToReload, leave});
-    if (!layout_.automatic) return Add(fire, prefix + "Shot", {kToReload, rest});
-    Add(fire, prefix + "Shot", {last, {fireAgain, {"FireFire"}, 0, 1}, rest});
-    Add(fireAgain, prefix + "NextShot", {last, {fire, {"FireFire"}, 0, 1}, rest});
+    const Way last = AddLastShot(posture), rest{prefix + "Idle", {"!Fire", "!FireFire"}, 0, 1};
+    const std::string& second = layout_.automatic ? fireAgain : fire;
+    Add(prefix + "Idle", prefix + "Idle", {last, {fire, {"Shot"}}, kToReload, leave});
+    AddShot(fire, prefix + "Shot", {last, {second, {"Shot"}}, kToReload, rest});
+    if (layout_.automatic) AddShot(second, prefix + "NextShot", {last, {fire, {"Shot"}}, kToReload, rest});
   }
 
+  void AddShot(const std::string& name, const std::string& clip, const Ways& ways) {
+    Add(name, clip, ways);
+    states_[name]["countsDown"] = "Shot";
+  }
+
+  /// The shot that empties the gun starts the reload in the same frame, and must still be seen and heard.
   Way AddLastShot(const Posture& posture) {
     const std::string name = posture.prefix + "LastShot";
-    Add(name, name, {{kToReload.to, kToReload.when, kToReload.fade, 1}, {"Idle", {"!Reload"}, 0.1f}});
-    return {name, {"Reload"}};
+    AddShot(name, name, {{kToReload.to, kToReload.when, kToReload.fade, 1}, {"Idle", {"!Reload"}, 0.1f}});
+    return {name, {"Shot", "Reload"}};
   }
 
   /// The game holds "Wait" while the trigger is down, and fires once the barrels are up to speed.
   void AddRotary(const Posture& posture) {
     const auto& [prefix, fire, fireAgain, leave] = posture;
-    const Way last = AddLastShot(posture), rest{prefix + "Idle", {"!Wait"}, 0.15f};
+    const Way last = AddLastShot(posture), shot{fireAgain, {"Shot"}}, rest{prefix + "Idle", {"!Wait"}, 0.15f};
     Add(prefix + "Idle", prefix + "Idle", {kToReload, leave, {prefix + "Start", {"Wait"}}});
     Add(prefix + "Start", prefix + "Start", {kToReload, rest, {fire, {}, 0, 1}});
-    Add(fire, prefix + "Run", {last, {fireAgain, {"Fire"}}, rest});
-    Add(fireAgain, prefix + "Shot", {last, {fireAgain, {"Fire"}, 0, 1}, {fire, {}, 0, 1}});
+    Add(fire, prefix + "Run", {last, shot, kToReload, rest});
+    AddShot(fireAgain, prefix + "Shot", {last, shot, {fire, {}, 0, 1}});
   }
 
   /// After a reload the flame goes on with "Fire" alone, if the trigger is still down.
