@@ -88,7 +88,6 @@ TEST_F(BoxesTest, AWonBoxStartsItsWaitWhenTheLobbyOpensOnAnotherTab) {
   driver->MoveClock(5000);
   ASSERT_TRUE(driver->UntilTop("UIMoneyPanel", 2));
   Tap("UIMainPanel.btn_Stage");
-  Tap("UIMainPanel.btn_Stage");
   EXPECT_THAT(driver->Read(Slot(0, "TimeText")), testing::StartsWith("09m5"));
 }
 
