@@ -95,7 +95,8 @@ TEST_P(EnemyKindsTest, TheBarricadeHidesNoCrawler) {
   for (const Enemy& enemy : built) {
     enemy->heroesData.SpecialProbability = -1;
     enemy->heroesData.CrawlSpeed = 60;
-    if (!enemy->IsLock) Shoot(enemy, kLethal);
+    // One that has reached the fort would die instead of crawling.
+    if (!enemy->IsLock && enemy->m_ZombieState != ZombieState::Attack) Shoot(enemy, kLethal);
   }
   for (const Enemy& enemy : built) {
     ASSERT_TRUE(UntilAttacking(enemy));
