@@ -2,8 +2,10 @@
 #include "engine/scene/ComponentTypes.h"
 #include "game/lobby/UIMainContentPanel.h"
 #include "game/lobby/UIMainPanel.h"
+#include "game/lobby/UISettingPanel.h"
 
 void app::RegisterLobby() {
   using namespace game;
   engine::ComponentTypes::Register<UIMainPanel, UIMainContentPanel>();
+  engine::ComponentTypes::Register<UISettingPanel>();
 }
