@@ -3,9 +3,12 @@
 #include "game/lobby/UIMainContentPanel.h"
 #include "game/lobby/UIMainPanel.h"
 #include "game/lobby/UISettingPanel.h"
+#include "game/lobby/UIAvatarPanel.h"
+#include "game/lobby/UITiLiPanel.h"
+#include "game/lobby/UIThanksPanel.h"
 
 void app::RegisterLobby() {
   using namespace game;
   engine::ComponentTypes::Register<UIMainPanel, UIMainContentPanel>();
-  engine::ComponentTypes::Register<UISettingPanel>();
+  engine::ComponentTypes::Register<UISettingPanel, UIAvatarPanel, UITiLiPanel, UIThanksPanel>();
 }

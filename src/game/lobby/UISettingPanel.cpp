@@ -74,7 +74,7 @@ void UISettingPanel::BindControls() {
   BindPress(btn_Check, [this] { Check("M"); });
   BindPress(btn_Check1, [this] { Check("S"); });
   BindPress(btn_Shock, [this] { Shock(); });
-  for (const auto& button : {btn_Back, btn_Save, btn_Close}) BindPress(button, [this] { ClosePanel(); });
+  for (const auto& button : std::array<engine::AnyObject, 3>{btn_Back, btn_Save, btn_Close}) BindPress(button, [this] { ClosePanel(); });
   BindPress(btn_Setting, [this] { QUIT(); });
   BindPress(btn_Low, [this] { SetQuality(kLow); });
   BindPress(btn_Mid, [this] { SetQuality(kMedium); });
@@ -95,7 +95,7 @@ void UISettingPanel::SetSenSliderValue(float value) { text_NumSHow->text = Fixed
 engine::Tween UISettingPanel::FadeBackdrop(float alpha) {
   // A paused battle holds the fade-in back, which would then outlast the fade-out.
   backdropFade.Kill();
-  return backdropFade = tween::Fade(btn_Back->Owner().Get<engine::Image>(), alpha, kQuick);
+  return backdropFade = tween::Fade(btn_Back, alpha, kQuick);
 }
 
 void UISettingPanel::Check(const std::string& which) {

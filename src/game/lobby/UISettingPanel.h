@@ -36,7 +36,7 @@ class UISettingPanel final : public StackedPanel {
   void SaveAndUnpause();
 
   /// The backdrop.
-  engine::Ref<engine::Button> btn_Back;
+  engine::Ref<engine::Image> btn_Back;
   /// The switches of music, sound effects and vibration, and their marks.
   engine::Ref<engine::Button> btn_Check, btn_Check1, btn_Shock;
   engine::Ref<engine::Object> Right, Right1, ShockCheck;
