@@ -74,7 +74,8 @@ void UISettingPanel::BindControls() {
   BindPress(btn_Check, [this] { Check("M"); });
   BindPress(btn_Check1, [this] { Check("S"); });
   BindPress(btn_Shock, [this] { Shock(); });
-  for (const auto& button : std::array<engine::AnyObject, 3>{btn_Back, btn_Save, btn_Close}) BindPress(button, [this] { ClosePanel(); });
+  for (const auto& button : std::array<engine::AnyObject, 3>{btn_Back, btn_Save, btn_Close})
+    BindPress(button, [this] { ClosePanel(); });
   BindPress(btn_Setting, [this] { QUIT(); });
   BindPress(btn_Low, [this] { SetQuality(kLow); });
   BindPress(btn_Mid, [this] { SetQuality(kMedium); });
