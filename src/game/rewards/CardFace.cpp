@@ -8,7 +8,7 @@ namespace game {
 namespace {
 
 constexpr engine::Vec2 kSkillSize{160, 160};
-constexpr engine::Vec2 kWeaponSize{290, 150};
+constexpr engine::Vec2 kWeaponSize{272, 141};
 /// A gun lies aslant, so that it can be longer than the card is wide.
 constexpr float kWeaponTilt = 18;
 

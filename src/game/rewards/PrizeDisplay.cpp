@@ -17,7 +17,7 @@ constexpr float kCardShrinkSeconds = 0.4f;
 constexpr float kFadeSeconds = 0.1f;
 constexpr float kJumpPower = 10;
 constexpr float kRayDegreesPerSecond = 20;
-constexpr float kShadeAlpha = 0.78f;
+constexpr float kShadeAlpha = 0.88f;
 
 Card CardOf(const Prize& prize) {
   if (prize.id != 0) return {prize.skill, prize.id};
