@@ -1,9 +1,16 @@
 #include "app/components/Components.h"
 #include "engine/scene/ComponentTypes.h"
+#include "game/lobby/UIAvatarPanel.h"
 #include "game/lobby/UIMainContentPanel.h"
 #include "game/lobby/UIMainPanel.h"
+#include "game/lobby/UISettingPanel.h"
+#include "game/lobby/UIThanksPanel.h"
+#include "game/lobby/UITiLiPanel.h"
+#include "game/lobby/equipment/UIEquipmentPanel.h"
 
 void app::RegisterLobby() {
   using namespace game;
   engine::ComponentTypes::Register<UIMainPanel, UIMainContentPanel>();
+  engine::ComponentTypes::Register<UISettingPanel, UIAvatarPanel, UITiLiPanel, UIThanksPanel>();
+  engine::ComponentTypes::Register<UIEquipmentPanel, Inventory, InventoryItem>();
 }

@@ -6,15 +6,23 @@
 #include "engine/scene/FieldVisitor.h"
 #include "game/core/Numbers.h"
 #include "game/data/SaveData.h"
+#include "game/hub/RewardCode.h"
 
 namespace game {
 namespace {
 
 constexpr char kCountdown[] = "ComputeTiLi";
+constexpr int kVideoStamina = 5;
 
 }  // namespace
 
 void TiLiManager::Fields(engine::FieldVisitor& field) { VISIT_FIELDS(field, Content, TiLi, text_Time); }
+
+void TiLiManager::GiveVideoStamina() {
+  Save().FullTiLiTime = Save().FullTiLiTime.AddSeconds(-kVideoStamina * kSecondsPerPoint);
+  Save().Player_TiLi = kVideoStamina;
+  EventCenter::Broadcast(EventTypeEnum::ShowMoneyPurchasePar, kStaminaKind);
+}
 
 void TiLiManager::Enter() {
   if (TiLiList.empty()) {

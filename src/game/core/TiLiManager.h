@@ -16,6 +16,9 @@ class TiLiManager final : public engine::Component {
 
   void Fields(engine::FieldVisitor& field) override;
 
+  /// What a watched video pays.
+  static void GiveVideoStamina();
+
   /// Called each time its page is entered.
   void Enter();
   void waitComputeTiLi(bool start);

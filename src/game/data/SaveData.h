@@ -32,6 +32,7 @@ struct OneEquipData {
   int ID = 0;
   float Property1 = 0, Property2 = 0, Property3 = 0, Property4 = 0;
 
+  bool operator==(const OneEquipData&) const = default;
   void Properties(auto& property) { VISIT_FIELDS(property, ID, Property1, Property2, Property3, Property4); }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Settings.h"
 #include "game/core/EventCenter.h"
+#include "game/core/TiLiManager.h"
 #include "game/hub/MediumManager.h"
 #include "game/rewards/Payout.h"
 #include "game/services/AttributionEventManager.h"
@@ -12,8 +13,6 @@ namespace {
 using Event = EventTypeEnum;
 
 constexpr float kReloadSeconds = 5;
-constexpr int kVideoStamina = 5;
-constexpr double kVideoStaminaSeconds = 3000;
 
 void ReportView(const std::string& id, bool rewarded) {
   AttributionEventManager::_instance->AttributionEvent("ad", {{"id", id}, {"type", rewarded ? "1" : "0"}});
@@ -23,12 +22,6 @@ void PayIdleIncome(int kind, int amount, DateTime& lastCollected) {
   lastCollected = Hub().CNowTime;
   PayWithFlyIn(kind, amount);
   EventCenter::Broadcast(Event::TimeGainOutCall, kind);
-}
-
-void GiveStamina() {
-  Save().FullTiLiTime = Save().FullTiLiTime.AddSeconds(-kVideoStaminaSeconds);
-  Save().Player_TiLi = kVideoStamina;
-  EventCenter::Broadcast(Event::ShowMoneyPurchasePar, kStaminaKind);
 }
 
 void Grant(RewardCode code) {
@@ -47,7 +40,7 @@ void Grant(RewardCode code) {
     case RewardCode::SuperGiftReward: return EventCenter::Broadcast(Event::SuperGiftReward);
     case RewardCode::IdleMoney: return PayIdleIncome(kMoneyKind, Hub().TimeMoney, Save().LastGetTimeMoney);
     case RewardCode::IdleGold: return PayIdleIncome(kGoldKind, Hub().TimeCoins, Save().LastGetTimeCoins);
-    case RewardCode::Stamina: return GiveStamina();
+    case RewardCode::Stamina: return TiLiManager::GiveVideoStamina();
     case RewardCode::ChapterMoney: return PayWithFlyIn(kMoneyKind, Hub().ChapterMoney);
     case RewardCode::ChapterGold: return PayWithFlyIn(kGoldKind, Hub().ChapterGold);
   }
