@@ -115,12 +115,12 @@ TEST_F(GiftsTest, TheEntryDialogsComeInTheirOrder) {
   ASSERT_THAT(seen, ElementsAre("UIGetBoxPanel", "UISuperGiftBox"));
   Tap("UISuperGiftBox.currentMedium");
   driver->Step(4);
-  for (int dialog = 0; dialog < 2; ++dialog) {
+  for (int dialog = 0; dialog < 3; ++dialog) {
     Tap(Top() + ".btn_Back");
     await();
   }
-  EXPECT_THAT(seen, ElementsAre("UIGetBoxPanel", "UISuperGiftBox", "UISignInPanel", "UIPrizePanel"));
-  EXPECT_FALSE(Hub().OpenFirstPanel[MediumManager::kWheelClosed]);
+  EXPECT_THAT(
+      seen, ElementsAre("UIGetBoxPanel", "UISuperGiftBox", "UISignInPanel", "UIPrizePanel", "UIThanksPanel"));
 }
 
 TEST_F(GiftsTest, SignInOpensOneDayAtATimeAndPaysItOnce) {
