@@ -49,7 +49,7 @@ void CharacterControllerr::DropItem(Vec3 DropPos) {
 std::vector<int> CharacterControllerr::DroppableGuns() {
   std::vector<int> ids;
   for (int id = 1; id <= kGunCount; ++id) {
-    if (OwnsGun(id)) ids.push_back(id);
+    if (Save().HasGun(id)) ids.push_back(id);
   }
   // The first one needs no rounds.
   if (!ids.empty()) ids.erase(ids.begin());

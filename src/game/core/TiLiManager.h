@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -35,6 +36,8 @@ class TiLiManager final : public engine::Component {
   engine::Ref<engine::Text> text_Time;
 
   std::vector<engine::Ref<engine::Object>> TiLiList;
+  /// The points shown last.
+  std::optional<int> TiliNum;
   Subscriptions events;
 };
 
