@@ -7,10 +7,16 @@
 #include "game/lobby/UIThanksPanel.h"
 #include "game/lobby/UITiLiPanel.h"
 #include "game/lobby/equipment/UIEquipmentPanel.h"
+#include "game/lobby/tutorial/GuidanceEventPenetrate.h"
+#include "game/lobby/tutorial/RectGuidanceController.h"
+#include "game/lobby/tutorial/TutorialSpot.h"
+#include "game/lobby/tutorial/UITutorialPanel.h"
 
 void app::RegisterLobby() {
   using namespace game;
   engine::ComponentTypes::Register<UIMainPanel, UIMainContentPanel>();
   engine::ComponentTypes::Register<UISettingPanel, UIAvatarPanel, UITiLiPanel, UIThanksPanel>();
   engine::ComponentTypes::Register<UIEquipmentPanel, Inventory, InventoryItem>();
+  engine::ComponentTypes::Register<UITutorialPanel, TutorialSpot, RectGuidanceController,
+                                   GuidanceEventPenetrate>();
 }
