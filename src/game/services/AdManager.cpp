@@ -4,6 +4,7 @@
 #include "game/core/EventCenter.h"
 #include "game/core/TiLiManager.h"
 #include "game/hub/MediumManager.h"
+#include "game/rewards/Payout.h"
 #include "game/services/AttributionEventManager.h"
 
 namespace game {
@@ -17,14 +18,9 @@ void ReportView(const std::string& id, bool rewarded) {
   AttributionEventManager::_instance->AttributionEvent("ad", {{"id", id}, {"type", rewarded ? "1" : "0"}});
 }
 
-void Pay(int kind, int amount) {
-  kind == kMoneyKind ? Hub().AddPlayerMoney(amount, true, false) : Hub().AddPlayerGold(amount, true, false);
-  EventCenter::Broadcast(Event::ShowMoneyPurchasePar, kind);
-}
-
 void PayIdleIncome(int kind, int amount, DateTime& lastCollected) {
   lastCollected = Hub().CNowTime;
-  Pay(kind, amount);
+  PayWithFlyIn(kind, amount);
   EventCenter::Broadcast(Event::TimeGainOutCall, kind);
 }
 
@@ -45,8 +41,8 @@ void Grant(RewardCode code) {
     case RewardCode::IdleMoney: return PayIdleIncome(kMoneyKind, Hub().TimeMoney, Save().LastGetTimeMoney);
     case RewardCode::IdleGold: return PayIdleIncome(kGoldKind, Hub().TimeCoins, Save().LastGetTimeCoins);
     case RewardCode::Stamina: return TiLiManager::GiveVideoStamina();
-    case RewardCode::ChapterMoney: return Pay(kMoneyKind, Hub().ChapterMoney);
-    case RewardCode::ChapterGold: return Pay(kGoldKind, Hub().ChapterGold);
+    case RewardCode::ChapterMoney: return PayWithFlyIn(kMoneyKind, Hub().ChapterMoney);
+    case RewardCode::ChapterGold: return PayWithFlyIn(kGoldKind, Hub().ChapterGold);
   }
 }
 
