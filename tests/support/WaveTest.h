@@ -42,8 +42,8 @@ class WaveTest : public GameTest {
     game::Subscriptions events;
   };
 
-  /// Returns with the enemies built and listed in `built`, and none released.
-  void Prepare(const std::vector<Wave>& waves, int stage = 1, bool hero = false) {
+  /// Returns as the battle's scene begins, with its HUD.
+  void LoadBattle(const std::vector<Wave>& waves, int stage = 1, bool hero = false) {
     EnterLobby();
     auto& layout = const_cast<game::Class::ListLevelData*>(game::Hub().Get().Find(stage))->waveDatas;
     layout.clear();
@@ -53,6 +53,11 @@ class WaveTest : public GameTest {
     }
     driver->StartBattle(stage, hero);
     ASSERT_TRUE(driver->UntilScene(game::kBattleScene, 9));
+  }
+
+  /// Returns with the enemies built and listed in `built`, and none released.
+  void Prepare(const std::vector<Wave>& waves, int stage = 1, bool hero = false) {
+    LoadBattle(waves, stage, hero);
     for (const auto& panel : engine::Scenes::FindAll<game::UIBase>()) panel->Owner().Destroy();
     driver->Frame();
     tally = engine::Object::Create("Tally")->Add<Tally>();

@@ -3,12 +3,15 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "drive/Bot.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "game/combat/CharacterControllerr.h"
 #include "game/data/IOHelper.h"
+#include "game/enemies/ReadWave.h"
 
 namespace drive {
 namespace {
@@ -61,12 +64,24 @@ void Until(Driver& driver, Words& words, Json&) {
   }
 }
 
+Json BattleState() {
+  const auto player = game::CharacterControllerr::Instance();
+  if (!player) return nullptr;
+  return {{"fortHp", player->playerdata.FortHp},
+          {"fortMaxHp", player->MaxFortHp},
+          {"kills", player->shotDieCout},
+          {"total", player->TotalZombieCount},
+          {"alive", game::ReadWave::_readWave->Living().size()},
+          {"ammo", player->nowbullet},
+          {"gun", player->MainWeaponId}};
+}
+
 void State(Driver& driver, Words&, Json& answer) {
   answer["scene"] = engine::Scenes::CurrentName();
   answer["stack"] = driver.Stack();
   answer["timeScale"] = engine::Time::Scale();
   answer["errors"] = engine::Errors::Count();
-  answer["battle"] = nullptr;
+  answer["battle"] = BattleState();
 }
 
 void Ui(Driver& driver, Words&, Json& answer) {
@@ -97,6 +112,12 @@ void Battle(Driver& driver, Words& words, Json&) {
   driver.StartBattle(stage, hero);
 }
 
+void SwitchBot(Driver& driver, Words& words, Json&) {
+  const std::string state = words.Rest("on or off");
+  if (state != "on" && state != "off") throw std::runtime_error("expected on or off");
+  state == "on" ? Bot::Attach(driver) : Bot::Detach(driver);
+}
+
 const std::map<std::string, void (*)(Driver&, Words&, Json&)> kCommands = {
     {"step", [](Driver& driver, Words& words, Json&) { driver.Step(words.Seconds()); }},
     {"until", Until},
@@ -115,6 +136,7 @@ const std::map<std::string, void (*)(Driver&, Words&, Json&)> kCommands = {
     {"resume", [](Driver& driver, Words&, Json&) { driver.Application().SetPaused(false); }},
     {"push", [](Driver& driver, Words& words, Json&) { driver.Push(words.Next("PANELTYPE")); }},
     {"battle", Battle},
+    {"bot", SwitchBot},
     {"shot", [](Driver& driver, Words& words, Json&) { driver.Shot(words.Rest("FILE.png")); }},
 };
 

@@ -27,6 +27,7 @@ class Input {
 
   /// In the order they came down.
   static const std::vector<Touch>& Touches();
+  static bool IsKeyFinger(int finger) { return finger >= kFirstKeyFinger; }
   /// Where the mouse is, or a finger last was.
   static Vec2 PointerPosition();
   /// The mouse's motion in this frame, in pixels, y up.

@@ -76,7 +76,7 @@ void PointerRouter::HoverMouse() {
 void PointerRouter::Follow(const Touch& touch) {
   Gesture& gesture = gestures_[touch.finger];
   const PointerEvent event{touch.finger, touch.position, touch.delta, Interface::HitAt(touch.position)};
-  gesture.overInterface = event.over || touch.finger >= Input::kFirstKeyFinger;
+  gesture.overInterface = event.over || Input::IsKeyFinger(touch.finger);
   Hover(gesture, event, event.over);
   if (touch.phase == TouchPhase::Began) Press(gesture, event);
   if (touch.delta != Vec2(0)) Drag(gesture, event);

@@ -193,6 +193,12 @@ void ReadWave::AllDamage(float damge, bool isAwared) {
 
 // Who is on the field
 
+ReadWave::Enemies ReadWave::Living() const {
+  Enemies living = camearvisibleList;
+  std::erase_if(living, [](const auto& zombie) { return zombie->IsDoomed(); });
+  return living;
+}
+
 void ReadWave::AddCamearviewZombies(ZombiesBasic& zombie) {
   if (std::ranges::count(camearvisibleList, Ref(zombie)) == 0) camearvisibleList.push_back(zombie);
 }

@@ -51,6 +51,7 @@ class ReadWave final : public engine::Component {
 
   /// From their birth until they are pooled, so corpses too.
   const Enemies& Visible() const { return camearvisibleList; }
+  Enemies Living() const;
   void AddCamearviewZombies(ZombiesBasic& zombie);
   void RemoCamearZombies(ZombiesBasic& zombie);
   void RemoveBasic(ZombiesBasic& zombie);
