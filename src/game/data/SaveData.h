@@ -130,6 +130,8 @@ struct SaveData {
   std::vector<int> SkillCardNumList;
   std::vector<int> NewNewSkill;
   bool HaveBuySkill3 = false;
+  /// Levelled or held as cards.
+  bool HasSkill(int id) const { return SkillLevelList.at(id - 1) != 0 || SkillCardNumList.at(id - 1) != 0; }
 
   // Rewards
   DateTime LastGainRewardTime;

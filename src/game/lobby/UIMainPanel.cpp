@@ -88,6 +88,8 @@ void UIMainPanel::Listen() {
   events.Listen(Event::ShowMoneyPurchasePar, {this, &UIMainPanel::LoadObjToShow});
   events.Listen(Event::TutorialOutStartWave, {this, &UIMainPanel::Play});
   events.Listen(Event::TutorialOutOpenWeapon, {this, &UIMainPanel::Weapon});
+  events.Listen(Event::TutorialOpenSignIn, {this, &UIMainPanel::OpenSignInForTutorial});
+  events.Listen(Event::TutorialOutCloseWeapon, {this, &UIMainPanel::LeaveWeaponsForTutorial});
   events.Listen(Event::UpdateCharacterTitleRank, {this, &UIMainPanel::UpdateCharacterRank});
 }
 

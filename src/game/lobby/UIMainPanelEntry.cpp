@@ -40,6 +40,7 @@ void UIMainPanel::CoverLifted() {
     Run(waitToOpenThanksPanel());
   if (save.wave > kQuietStages) Run(OpenFirstOpenPanel());
   engine::Hide(LoadToBattlePanel);
+  ResumeTutorial();
   if (save.wave <= kHintStages && std::exchange(Hub().FailedTips, false)) ShowFailTips();
 }
 
