@@ -109,17 +109,18 @@ TEST_F(ProgressionTest, AnUnlockedGunMovesAheadOfTheLockedOnes) {
 }
 
 TEST_F(ProgressionTest, ASkillIsUpgradedAndChosenAndANewOneGetsItsCard) {
-  Save().SkillCardNumList[1] = 10;
+  Save().SkillLevelList[1] = 8;
+  Save().SkillCardNumList[1] = 90;
   EnterLobby();
   OpenTab("btn_Shop");
   ExpectRefusal(Skill(5, "UpgradeButton"), "Not enough cards");
   ExpectRefusal(Skill(2, "UpgradeButton"), "Not enough money");
-  Save().PlayerMoney = 500;
+  Save().PlayerMoney = 28300;
   Tap(Skill(2, "UpgradeButton"));
-  EXPECT_EQ(Save().PlayerMoney, 26);
+  EXPECT_EQ(Save().PlayerMoney, 15);
   EXPECT_EQ(Save().SkillCardNumList[1], 0);
   EXPECT_EQ(Save().NowMissionTarget[2], 1);
-  EXPECT_EQ(Read(Skill(2, "Prop1Text")), "28.5%");
+  EXPECT_EQ(Read(Skill(2, "Prop1Text")), "56.5%");
 
   for (const int id : {7, 2, 5}) Tap(Skill(id, "Choose"));
   EXPECT_THAT(Save().SkillPool, testing::ElementsAre(2, 5, 0));

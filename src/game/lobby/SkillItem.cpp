@@ -1,5 +1,7 @@
 #include "game/lobby/SkillItem.h"
 
+#include <cmath>
+
 #include "engine/scene/FieldVisitor.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/AudioMananger.h"
@@ -62,6 +64,7 @@ void SkillItem::FreshInfo() {
   text_Level->text = std::to_string(Level());
   text_CD->text = Fixed(MySkill->CooldownAt(Level()), 1);
   text_Money->text = IsMaxed() ? "MAX" : std::to_string(Price());
+  btn_Upgrade->Owner().Find("Icons")->SetActive(!IsMaxed());
   ShowEffect();
   ShowCards();
   FreshClickButton();
@@ -116,8 +119,10 @@ void SkillItem::ShowEffect() {
   } else if (skill.Hurt != 0) {
     const float hurt = skill.HurtAt(Level());
     const bool isShare = skill.SkillType == SkillType::Blood && skill.Length == 0;
+    // Rounded, or a float's error would show as "56.50001%".
+    const float percent = std::round(hurt * 10000) / 100;
     text_PropTitle->text = "HURT:";
-    text_Prop1->text = isShare ? ShortDecimal(hurt * 100) + "%" : Fixed(hurt, 1);
+    text_Prop1->text = isShare ? ShortDecimal(percent) + "%" : Fixed(hurt, 1);
   }
 }
 

@@ -20,7 +20,7 @@ constexpr float kRise = 100;
 }  // namespace
 
 void UIFightPowerPanel::Fields(engine::FieldVisitor& field) {
-  VISIT_FIELDS(field, text_FightPower, text_Title, PowerBg, emblem);
+  VISIT_FIELDS(field, text_FightPower, text_Title, PowerBg, trimmings);
 }
 
 void UIFightPowerPanel::Enabled() {
@@ -32,7 +32,8 @@ void UIFightPowerPanel::Enabled() {
 
 void UIFightPowerPanel::Init() {
   PowerBg->color = bgColor;
-  text_FightPower->color = text_Title->color = emblem->color = engine::Color::White();
+  text_FightPower->color = text_Title->color = engine::Color::White();
+  trimmings->alpha = 1;
   text_Title->text = TextOf("Power", 0);
 }
 
@@ -58,7 +59,7 @@ engine::Routine UIFightPowerPanel::waitToClose() {
   for (const engine::Tween& leaving :
        {tween::LocalMoveY(this, kRise, kFadeSeconds), tween::Fade(text_Title, 0, kFadeSeconds),
         tween::Fade(text_FightPower, 0, kFadeSeconds), tween::Fade(PowerBg, 0, kFadeSeconds),
-        tween::Fade(emblem, 0, kFadeSeconds)}) {
+        tween::Fade(trimmings, 0, kFadeSeconds)}) {
     leaving.Delay(kFadeDelay).Easing(engine::Ease::InQuart);
   }
   co_await engine::Seconds(kCountSeconds + kRestSeconds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -21,7 +22,9 @@ class UIFightPowerPanel final : public engine::Component {
   void Close() { engine::Hide(this); }
 
   engine::Ref<engine::Text> text_FightPower, text_Title;
-  engine::Ref<engine::Image> PowerBg, emblem;
+  engine::Ref<engine::Image> PowerBg;
+  /// The emblem, and the shade that keeps the number readable over a busy page.
+  engine::Ref<engine::CanvasGroup> trimmings;
   int FightPower = 0;
   int nowpower = 0;
 };
