@@ -41,6 +41,7 @@ void RegisterGameComponents() {
   RegisterBattleScreens();
   RegisterLobby();
   RegisterRewards();
+  RegisterGifts();
 }
 
 }  // namespace app

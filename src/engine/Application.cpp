@@ -1,5 +1,7 @@
 #include "engine/Application.h"
 
+#include <malloc.h>
+
 #include "engine/EngineComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Errors.h"
@@ -22,12 +24,19 @@
 #include "engine/ui/Interface.h"
 
 namespace engine {
+namespace {
+
+constexpr int kLargeBlock = 1 << 20;
+
+}  // namespace
 
 Application::RunScope::RunScope() { detail::EndRun(); }
 
 Application::RunScope::~RunScope() { detail::EndRun(); }
 
 Application::Application(const Options& options) : options_(options) {
+  // Left to itself, the allocator soon keeps freed pictures in its heaps instead of giving them back.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   Resources::Open(options.resources);
   Random::Seed(options.seed);
   Device::Open(options.dataDirectory);
@@ -58,9 +67,14 @@ void Application::Run() {
   Quit();
 }
 
-Picture Application::TakePicture() {
+void Application::DrawFrame() {
   if (!window_) window_ = std::make_unique<Window>(options_);
   Draw();
+  Graphics::Finish();
+}
+
+Picture Application::TakePicture() {
+  DrawFrame();
   return Graphics::ReadBack();
 }
 

@@ -49,6 +49,8 @@ class Application {
   void Run();
   /// Runs one frame without drawing it.
   void RunFrame(float seconds = kFrameSeconds);
+  /// Draws the present state, and returns when the picture is finished.
+  void DrawFrame();
   /// Draws the present state at the window's size.
   Picture TakePicture();
 

@@ -4,6 +4,8 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/core/AudioMananger.h"
+#include "game/core/GameObjectPool.h"
+#include "game/core/IReset.h"
 #include "game/core/Numbers.h"
 #include "game/core/ObjectPool.h"
 #include "game/hub/ResolutionMananger.h"
@@ -107,6 +109,22 @@ TEST_F(FoundationTest, PooledObjectsComeBackOnTimeAndAreMadeAnewAfterASceneChang
   EnterLobby();
   EXPECT_FALSE(first);
   EXPECT_TRUE(take());
+}
+
+TEST_F(FoundationTest, OnlyAReusedCopyIsReset) {
+  struct Counter final : engine::Component, IReset {
+    void ResetStatus() override { ++resets; }
+    int resets = 0;
+  };
+  Boot();
+  GameObjectPool& pool = GameObjectPool::Instance();
+  const Ref<Object> original = Object::Create("crate"), first = pool.CreateObject(original);
+  const Ref<Counter> counter = first->Add<Counter>();
+  EXPECT_NE(pool.CreateObject(original), first);
+  pool.CollectAll("crate");
+  EXPECT_EQ(pool.CreateObject(original), first);
+  EXPECT_TRUE(first->IsActive());
+  EXPECT_EQ(counter->resets, 1);
 }
 
 TEST_F(FoundationTest, TenCopiesOfASoundAtMostAndNoneWhileMuted) {

@@ -88,6 +88,25 @@ TEST_F(SkillsTest, GrenadesReachWhatIsUnderTheCrosshair) {
   }
 }
 
+TEST_F(SkillsTest, AGrenadeHurtsAWalkerWhetherItIsAimedAtItsFeetOrItsHead) {
+  EnterBattle();
+  Director().OutReleaseEnemy();
+  driver->Step(1.1f);
+  for (const Enemy& walker : built) {
+    walker->m_Stop = true;
+    walker->m_NavMeshAgent->SetEnabled(false);
+  }
+  const Enemy target = built[0];
+  for (const auto& [distance, height] : {std::pair(155.f, 0.f), {420, 0}, {200, 42}, {250, 42}, {490, 25}}) {
+    target->m_Hp = target->heroesData.Hp = kLethal;
+    target->Owner().SetPosition(Ahead(distance));
+    AimAt(Ahead(distance) + engine::kUp * height);
+    player->Grenade(static_cast<int>(SkillType::Grenade));
+    driver->Step(2.5f);
+    EXPECT_LT(target->m_Hp, kLethal) << distance << " away, " << height << " up";
+  }
+}
+
 TEST_F(SkillsTest, BombsStunSlowAndBurn) {
   EnterBattle();
   const auto target = Stand(Ahead(220)), bystander = Stand(Ahead(420, 150));

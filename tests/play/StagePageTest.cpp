@@ -1,4 +1,5 @@
 #include "game/core/EventCenter.h"
+#include "game/core/GameDefines.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -81,6 +82,10 @@ TEST_F(StagePageTest, StaminaCountsDownToItsNextPoint) {
   Tap("UIMainPanel.btn_Stage");
   EXPECT_EQ(driver->Read("TiLiManager.text_Time"), "01:40");
   EXPECT_EQ(Save().Player_TiLi, 17);
+
+  Tap("UIMainContentPanel.btn_StartGame");
+  ASSERT_TRUE(driver->UntilScene(kLoadingScene, 2));
+  EXPECT_EQ(Save().Player_TiLi, 20);
 }
 
 }  // namespace

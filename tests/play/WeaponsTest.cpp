@@ -213,6 +213,18 @@ TEST_F(WeaponsTest, AGunThatIsPutAwayKeepsItsRoundsAndLosesItsBlue) {
   EXPECT_EQ(player->nowbullet, 17);
 }
 
+TEST_F(WeaponsTest, ExchangeSwapsWithTheSecondWeaponAndKeepsBothMagazines) {
+  EnterBattle();
+  FireDownTo(17);
+  for (const int held : {Save().subWeaponID, Save().mainWeaponID}) {
+    driver->Step(0.5f);
+    player->Exchange();
+    ASSERT_TRUE(UntilStatus(Status::idle));
+    EXPECT_EQ(player->MainWeaponId, held);
+  }
+  EXPECT_EQ(player->nowbullet, 17);
+}
+
 TEST_F(WeaponsTest, AHeroGunLoadsWhatIsLeftOfItsStockAndThenGivesWayToThePistol) {
   Save().HeroNowEquipGunID = 2;
   Save().HeroGuns[0].Bullet = 0;

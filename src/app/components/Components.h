@@ -9,5 +9,6 @@ void RegisterEnemies();
 void RegisterBattleScreens();
 void RegisterLobby();
 void RegisterRewards();
+void RegisterGifts();
 
 }  // namespace app

@@ -2,6 +2,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "game/core/AudioEvent.h"
 #include "game/core/AudioMananger.h"
+#include "game/core/GameObjectPool.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/TiLiManager.h"
@@ -30,8 +31,8 @@
 void app::RegisterFoundation() {
   using namespace game;
   engine::ComponentTypes::Register<
-      AudioEvent, AudioMananger, ObjectPool, ResourceMananger, TiLiManager, MyGame, SaveManager, LoadLevel,
-      MediumManager, ResolutionMananger, AdManager, AttributionEventManager, DeepLink, HouseAdScreen,
-      HouseAds, LogServerManager, ClickMove, ImageSlider, TextMove, UIEventListener, UIJuHuaPanel,
-      UILoadingPanel, UILoginPanel, UIMainToShow, UIManager, UITipsPanel>();
+      AudioEvent, AudioMananger, ObjectPool, GameObjectPool, ResourceMananger, TiLiManager, MyGame,
+      SaveManager, LoadLevel, MediumManager, ResolutionMananger, AdManager, AttributionEventManager, DeepLink,
+      HouseAdScreen, HouseAds, LogServerManager, ClickMove, ImageSlider, TextMove, UIEventListener,
+      UIJuHuaPanel, UILoadingPanel, UILoginPanel, UIMainToShow, UIManager, UITipsPanel>();
 }

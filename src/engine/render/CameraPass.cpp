@@ -21,6 +21,9 @@ constexpr float kCloseFarPlane = 10;
 constexpr float kCloseDepth = 0.1f;
 constexpr float kSkyRadius = 100;
 constexpr size_t kMostPointLights = 3;
+/// What one camera may draw, without a graphics card and with one.
+constexpr size_t kSoftwareTriangles = 28'500;
+constexpr size_t kHardwareTriangles = 200'000;
 
 int FeaturesOf(const Material& material, bool skinned, bool close) {
   const bool perPixel = close && material.gloss > 0 && Screen::Quality() > 0;
@@ -37,7 +40,7 @@ bool Mirrors(std::span<const Vec4> pose) {
 
 }  // namespace
 
-CameraPass::CameraPass(const Camera& camera, Gpu& gpu, QuadBuffer& quads)
+CameraPass::CameraPass(const Camera& camera, Gpu& gpu, QuadBuffer& quads, DetailBudget& budget)
     : camera_(camera),
       gpu_(gpu),
       quads_(quads),
@@ -49,7 +52,22 @@ CameraPass::CameraPass(const Camera& camera, Gpu& gpu, QuadBuffer& quads)
     if (camera.layers.Has(layer)) renderer->Submit((camera.closeLayers.Has(layer) ? close_ : world_).list);
   }
   if (atmosphere_ && atmosphere_->sky && !camera.overlay) SubmitSky(sky_.list, *atmosphere_->sky, kSkyRadius);
-  for (Range* range : {&close_, &world_, &sky_}) range->list.Finish(quads);
+  const size_t fixed = close_.list.TrianglesAt(1) + sky_.list.TrianglesAt(1);
+  const auto trianglesAt = [&](float detail) { return fixed + world_.list.TrianglesAt(detail); };
+  const size_t allowed = gpu.IsHardware() ? kHardwareTriangles : kSoftwareTriangles;
+  world_.list.Finish(camera.overlay ? 1 : budget.Fit(trianglesAt, allowed), quads);
+  for (Range* range : {&close_, &sky_}) range->list.Finish(1, quads);
+}
+
+void CameraPass::PrepareTextures() const {
+  for (const Range* range : {&close_, &world_, &sky_}) {
+    for (const auto* items : {&range->list.Solid(), &range->list.SeeThrough()}) {
+      for (const DrawList::Item& item : *items) {
+        if (const Texture* texture = item.part ? item.material->texture.get() : item.look.texture)
+          texture->Prepare();
+      }
+    }
+  }
 }
 
 void CameraPass::Draw() const {

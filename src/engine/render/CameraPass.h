@@ -2,6 +2,7 @@
 
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DetailBudget.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/gpu/QuadBuffer.h"
 
@@ -11,8 +12,10 @@ namespace engine {
 class CameraPass {
  public:
   /// Gathers what the camera sees, and adds its quads to the buffer.
-  CameraPass(const Camera& camera, Gpu& gpu, QuadBuffer& quads);
+  CameraPass(const Camera& camera, Gpu& gpu, QuadBuffer& quads, DetailBudget& budget);
 
+  /// Starts the decoding of every texture that it will need.
+  void PrepareTextures() const;
   /// Once the buffer has been uploaded.
   void Draw() const;
 

@@ -65,6 +65,9 @@ Graphics::Statistics Compositor::Paint(const Overlay& overlay) {
   gpu_.BeginFrame();
   quads_.Clear();
   const size_t overlayQuads = quads_.Append(overlay.quads_);
+  for (const Overlay::Batch& batch : overlay.batches_) {
+    if (batch.texture) batch.texture->Prepare();
+  }
   PaintCameras(overlay.coversAll_ ? std::vector<Ref<Camera>>() : ShowingCameras());
   PaintOverlay(overlay, overlayQuads);
   return gpu_.Counts();
@@ -76,7 +79,7 @@ void Compositor::PaintCameras(const std::vector<Ref<Camera>>& cameras) {
   Effects effects;
   std::vector<CameraPass> passes;
   for (const Ref<Camera>& camera : cameras) {
-    passes.emplace_back(*camera, gpu_, quads_);
+    passes.emplace_back(*camera, gpu_, quads_, budget_).PrepareTextures();
     if (effects.Take(*camera)) composed = passes.size();
   }
   if (composed == 0 && (Samples() > 0 || Screen::Size() != Screen::WindowSize())) composed = passes.size();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DetailBudget.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/gpu/QuadBuffer.h"
 #include "engine/render/gpu/RenderTarget.h"
@@ -34,6 +35,7 @@ class Compositor {
   Gpu gpu_;
   QuadBuffer quads_;
   RenderTarget target_;
+  DetailBudget budget_;
 };
 
 }  // namespace engine

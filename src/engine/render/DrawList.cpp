@@ -10,20 +10,24 @@ DrawList::QuadLook DrawList::QuadLook::Of(const Material& material, const Textur
   return {texture, material.shader.empty() ? nullptr : &material, material.fogged};
 }
 
-void DrawList::BeginMesh(const Bounds& bounds, int order, bool skinned) {
-  open_ = {.skinned = skinned, .first = rows_.size(), .bounds = bounds, .order = order};
+void DrawList::BeginMesh(const Shown& shown, const Bounds& bounds, int order, bool skinned) {
+  meshes_.emplace_back(shown,
+                       Item{.skinned = skinned, .first = rows_.size(), .bounds = bounds, .order = order});
 }
 
 void DrawList::AddMatrix(const Mat4& meshToWorld) {
   const Mat4 rows = glm::transpose(meshToWorld);
   for (int axis = 0; axis < 3; ++axis) rows_.push_back(rows[axis] - Vec4(0, 0, 0, view_.eye[axis]));
-  open_.count += 3;
+  meshes_.back().second.count += 3;
 }
 
-void DrawList::AddPart(const Mesh::Part& part, const Material& material) {
-  Item& item = (IsSeeThrough(material.blending) ? seeThrough_ : solid_).emplace_back(open_);
-  item.part = &part;
-  item.material = &material;
+void DrawList::AddParts(const Shown& shown, Item item, float detail) {
+  for (const Mesh::Part& part : shown.mesh.LevelFor(shown.shareOfPicture * detail).parts) {
+    item.part = &part;
+    item.material = part.material < shown.materials.size() ? &shown.materials[part.material]
+                                                           : &shown.mesh.Materials()[part.material];
+    (IsSeeThrough(item.material->blending) ? seeThrough_ : solid_).push_back(item);
+  }
 }
 
 void DrawList::BeginQuads(const QuadLook& look, int order) {
@@ -40,7 +44,17 @@ void DrawList::AddQuad(const Quad& quad) {
   for (QuadCorner& corner : quads_.emplace_back(quad)) corner.position -= view_.eye;
 }
 
-void DrawList::Finish(QuadBuffer& buffer) {
+size_t DrawList::TrianglesAt(float detail) const {
+  size_t triangles = 2 * quads_.size();
+  for (const auto& [shown, item] : meshes_) {
+    for (const Mesh::Part& part : shown.mesh.LevelFor(shown.shareOfPicture * detail).parts)
+      triangles += part.indices.size() / 3;
+  }
+  return triangles;
+}
+
+void DrawList::Finish(float detail, QuadBuffer& buffer) {
+  for (const auto& [shown, item] : meshes_) AddParts(shown, item, detail);
   // By the far side, so that the ground comes after what stands on it.
   for (Item& item : solid_) {
     item.distance = glm::distance(view_.eye, item.bounds.Center()) + glm::length(item.bounds.Size()) / 2;

@@ -39,21 +39,30 @@ class DrawList {
     float distance = 0;
   };
 
+  /// A mesh whose level is still to be chosen.
+  struct Shown {
+    const Mesh& mesh;
+    /// In place of the mesh's own, as far as they go.
+    std::span<const Material> materials;
+    float shareOfPicture;
+  };
+
   explicit DrawList(const View& view) : view_(view) {}
 
   const View& Seen() const { return view_; }
 
-  /// To be followed by the mesh's matrices and then its parts.
-  void BeginMesh(const Bounds& bounds, int order, bool skinned);
+  /// To be followed by the mesh's matrices.
+  void BeginMesh(const Shown& shown, const Bounds& bounds, int order, bool skinned);
   void AddMatrix(const Mat4& meshToWorld);
-  void AddPart(const Mesh::Part& part, const Material& material);
 
   /// To be followed by the quads, in world space; those out of sight are dropped.
   void BeginQuads(const QuadLook& look, int order);
   void AddQuad(const Quad& quad);
 
-  /// Sorts the items, and moves the quads into the buffer.
-  void Finish(QuadBuffer& buffer);
+  /// With the meshes taken to be `detail` times their size on screen.
+  size_t TrianglesAt(float detail) const;
+  /// Chooses the levels, sorts the items, and moves the quads into the buffer.
+  void Finish(float detail, QuadBuffer& buffer);
 
   /// Front to back, and back to front.
   const std::vector<Item>& Solid() const { return solid_; }
@@ -64,8 +73,11 @@ class DrawList {
   }
 
  private:
+  void AddParts(const Shown& shown, Item item, float detail);
+
   View view_;
   Item open_;
+  std::vector<std::pair<Shown, Item>> meshes_;
   std::vector<Item> solid_;
   std::vector<Item> seeThrough_;
   std::vector<Vec4> rows_;

@@ -14,6 +14,8 @@ Graphics::Statistics Graphics::LastFrame() { return PerRun<Statistics>(); }
 
 void Graphics::Draw(const Overlay& overlay) { PerRun<Statistics>() = PerRun<Compositor>().Paint(overlay); }
 
+void Graphics::Finish() { glFinish(); }
+
 Picture Graphics::ReadBack() {
   constexpr int kChannels = 4;
   Picture picture(Screen::WindowSize().x, Screen::WindowSize().y);

@@ -21,6 +21,7 @@ class Graphics {
 
   /// The cameras, then the overlay.
   static void Draw(const Overlay& overlay);
+  static void Finish();
   static Picture ReadBack();
 };
 

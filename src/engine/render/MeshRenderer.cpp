@@ -30,11 +30,8 @@ Bounds MeshRenderer::WorldBounds() const {
 void MeshRenderer::Submit(DrawList& list) const {
   const Bounds bounds = WorldBounds();
   if (!list.Seen().Sees(bounds)) return;
-  list.BeginMesh(bounds, order, IsBent());
+  list.BeginMesh({*mesh, materials, ShareOfPicture(list.Seen(), bounds)}, bounds, order, IsBent());
   SubmitPose(list);
-  for (const Mesh::Part& part : mesh->LevelFor(ShareOfPicture(list.Seen(), bounds)).parts) {
-    list.AddPart(part, (part.material < materials.size() ? materials : mesh->Materials())[part.material]);
-  }
 }
 
 void MeshRenderer::SubmitPose(DrawList& list) const { list.AddMatrix(Owner().WorldMatrix()); }

@@ -22,17 +22,6 @@ glm::ivec2 CheckedSize(bool readable, glm::ivec2 size, const std::string& name) 
   return size;
 }
 
-Vec4 ReadBorder(const std::string& path) {
-  const std::optional<std::string> text = Resources::ReadText(path, ".json");
-  if (!text) return {};
-  try {
-    const auto sides = nlohmann::json::parse(*text).value("border", std::array<float, 4>{});
-    return {sides[0], sides[1], sides[2], sides[3]};
-  } catch (const nlohmann::json::exception& error) {
-    throw ContentError(path + ".json: " + error.what());
-  }
-}
-
 /// Filtering straight colours would let those of invisible pixels bleed into the edges.
 Picture Premultiply(Picture picture) {
   for (size_t i = 0; i < picture.rgba.size(); i += kChannels) {
@@ -43,8 +32,7 @@ Picture Premultiply(Picture picture) {
   return picture;
 }
 
-void SendPixels(int x, int y, Picture picture) {
-  picture = Premultiply(std::move(picture));
+void SendPixels(int x, int y, const Picture& picture) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   picture.rgba.data());
 }
@@ -60,8 +48,21 @@ Asset<Texture> Texture::Read(const std::string& path) {
   texture->size_ = CheckedSize(readable, size, path + ".png");
   texture->path_ = path;
   texture->file_ = *file;
-  texture->border_ = ReadBorder(path);
+  texture->ReadOptions();
   return texture;
+}
+
+void Texture::ReadOptions() {
+  const std::optional<std::string> text = Resources::ReadText(path_, ".json");
+  if (!text) return;
+  try {
+    const auto options = nlohmann::json::parse(*text);
+    const auto sides = options.value("border", std::array<float, 4>{});
+    border_ = {sides[0], sides[1], sides[2], sides[3]};
+    mipmaps_ = options.value("mipmaps", true);
+  } catch (const nlohmann::json::exception& error) {
+    throw ContentError(path_ + ".json: " + error.what());
+  }
 }
 
 Asset<Texture> Texture::FromEncoded(std::string bytes) {
@@ -79,6 +80,8 @@ std::shared_ptr<Texture> Texture::Make(const Picture& picture) {
   auto texture = std::make_shared<Texture>();
   texture->size_ = {picture.width, picture.height};
   texture->made_ = picture;
+  // What is made is drawn pixel for pixel, and may change.
+  texture->mipmaps_ = false;
   return texture;
 }
 
@@ -93,7 +96,7 @@ void Texture::Update(int x, int y, const Picture& picture) {
   }
   if (!object_) return;
   glBindTexture(GL_TEXTURE_2D, object_.Name());
-  SendPixels(x, y, picture);
+  SendPixels(x, y, Premultiply(picture));
 }
 
 Picture Texture::Pixels() const {
@@ -108,14 +111,20 @@ Picture Texture::Pixels() const {
   }
 }
 
+void Texture::Prepare() const {
+  if (object_ || prepared_.valid()) return;
+  prepared_ = std::async(IsMade() ? std::launch::deferred : std::launch::async,
+                         [this] { return Premultiply(Pixels()); });
+}
+
 unsigned Texture::Uploaded() const {
   if (object_) return object_.Name();
+  Prepare();
   object_ = GpuObject(GpuObject::Kind::Texture);
-  // What is made is drawn pixel for pixel, and may change.
-  const int levels = IsMade() ? 1 : std::bit_width(static_cast<unsigned>(std::max(size_.x, size_.y)));
+  const int levels = mipmaps_ ? std::bit_width(static_cast<unsigned>(std::max(size_.x, size_.y))) : 1;
   glBindTexture(GL_TEXTURE_2D, object_.Name());
   glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size_.x, size_.y);
-  Guarded([this] { SendPixels(0, 0, Pixels()); });
+  Guarded([this] { SendPixels(0, 0, prepared_.get()); });
   if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
   return object_.Name();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/core/Picture.h"
 #include "engine/render/gpu/GpuObject.h"
 #include "engine/scene/Resources.h"
@@ -7,7 +9,8 @@
 namespace engine {
 
 /// A picture for drawing, from a .png resource. Its pixels are decoded and handed to the graphics library
-/// only when it is first drawn.
+/// only when it is first drawn. A .json file beside the picture may give its `border`, and may turn its
+/// `mipmaps` off.
 class Texture {
  public:
   static Asset<Texture> Read(const std::string& path);
@@ -22,15 +25,17 @@ class Texture {
   Vec2 Size() const { return size_; }
   /// The resource path; empty for one that was made.
   const std::string& Path() const { return path_; }
-  /// The edges that do not stretch in a sliced image (left, top, right, bottom), in pixels: the `border` of a
-  /// .json file beside the picture.
+  /// The edges that do not stretch in a sliced image (left, top, right, bottom), in pixels.
   Vec4 Border() const { return border_; }
   /// Decodes it anew with each call.
   Picture Pixels() const;
+  /// For one that is about to be drawn: decodes it on another thread, unless that has been done.
+  void Prepare() const;
 
  private:
   friend class Gpu;
 
+  void ReadOptions();
   bool IsMade() const { return !made_.rgba.empty(); }
   /// The graphics library's name for it.
   unsigned Uploaded() const;
@@ -38,11 +43,14 @@ class Texture {
   glm::ivec2 size_{0};
   std::string path_;
   Vec4 border_;
+  bool mipmaps_ = true;
   // The pixels come from one of these three.
   std::filesystem::path file_;
   std::string encoded_;
   Picture made_;
   mutable GpuObject object_;
+  /// Last, so that its thread has ended before what it reads is destroyed.
+  mutable std::future<Picture> prepared_;
 };
 
 /// A texture that is shown whole.

@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-/// A round of lobby, loading screen, battle and result finds the lobby's resources still loaded.
-constexpr int kScenesKeptUnused = 5;
+/// Starting a battle over, by way of the loading screen, finds its resources still loaded.
+constexpr int kScenesKeptUnused = 2;
 
 struct Cache {
   using Key = std::pair<std::type_index, std::string>;

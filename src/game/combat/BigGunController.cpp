@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Object.h"
+#include "game/combat/Effects.h"
 
 namespace game {
 namespace {
@@ -19,6 +20,7 @@ engine::Routine BigGunController::waitToShot() {
   for (;;) {
     Owner().SetLocalEuler({engine::Random::Range(kLeastPitch, kMostPitch), rest.y, rest.z});
     Particle->Play();
+    PlayOwnSound(Owner());
     co_await engine::Seconds(engine::Random::Range(kShortestRest, kLongestRest));
   }
 }

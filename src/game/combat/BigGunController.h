@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// A cannon in the distance that fires every few seconds. Its object carries the muzzle blast.
+/// A cannon in the distance that fires every few seconds. Its object carries the muzzle blast and its
+/// report.
 class BigGunController final : public engine::Component {
  private:
   void Started() override { Run(waitToShot()); }

@@ -349,7 +349,6 @@ class CharacterControllerr final : public engine::Component {
   void DeadthComplete();
   bool IsAtRest() const;
   bool AreHandsFree() const;
-  static bool OwnsGun(int id);
   void PutAway();
   void SetZoomed(bool zoomed);
   Routine OutUseWeapon();

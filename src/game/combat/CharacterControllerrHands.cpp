@@ -140,7 +140,7 @@ void CharacterControllerr::DeadthComplete() {
 void CharacterControllerr::SelectHeroGun(int id) {
   if (Mode == ModeType::Hero) Save().HeroNowEquipGunID = id;
   RealMainWeaponId = id;
-  if (OwnsGun(id)) Save().mainWeaponID = id;
+  if (Save().HasGun(id)) Save().mainWeaponID = id;
   GunBullet[MainWeaponId] = nowbullet;
   if (AreHandsFree()) PutAway();
   Restart(kChangeGun, OutUseWeapon());
@@ -150,11 +150,6 @@ void CharacterControllerr::Exchange() {
   if (Death || !AreHandsFree() || SubWeaponId == 0) return;
   PutAway();
   Restart(kChangeGun, waitToChangeStatus_Exchange());
-}
-
-bool CharacterControllerr::OwnsGun(int id) {
-  return Save().PlayerWeaponList.at(id - 1) != 0 || Save().WeaponLevelList.at(id - 1) != 0 ||
-         Save().WeaponCardNumList.at(id - 1) != 0;
 }
 
 int CharacterControllerr::ShowBullet(int id) const {

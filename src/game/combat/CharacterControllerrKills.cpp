@@ -12,7 +12,7 @@ std::vector<int> DroppableSkills() {
   for (int id = 1; id <= std::ssize(Save().SkillLevelList); ++id) {
     const auto skill = static_cast<SkillType>(id);
     if (skill == SkillType::DoubleMoney || skill == SkillType::BulletInfinite) continue;
-    if (Save().SkillLevelList[id - 1] != 0 || Save().SkillCardNumList.at(id - 1) != 0) ids.push_back(id);
+    if (Save().HasSkill(id)) ids.push_back(id);
   }
   return ids;
 }
@@ -49,7 +49,7 @@ void CharacterControllerr::DropItem(Vec3 DropPos) {
 std::vector<int> CharacterControllerr::DroppableGuns() {
   std::vector<int> ids;
   for (int id = 1; id <= kGunCount; ++id) {
-    if (OwnsGun(id)) ids.push_back(id);
+    if (Save().HasGun(id)) ids.push_back(id);
   }
   // The first one needs no rounds.
   if (!ids.empty()) ids.erase(ids.begin());

@@ -93,8 +93,7 @@ void CharacterControllerr::AirRaids(int id, bool IsUse) {
   engine::Tween::KillAll(*Airraids);
   Airraids->SetLocalPosition({kPlaneFrom.x, height, kPlaneFrom.y});
   engine::Show(Airraids);
-  if (const auto engines = Airraids->Get<engine::SoundSource>(); engines && !Save().AudioMute)
-    engines->Play();
+  PlayOwnSound(*Airraids);
   tween::LocalMove(Airraids, {kPlaneTo.x, height, kPlaneTo.y}, kFlyoverSeconds).Linear().OnComplete([this] {
     engine::Hide(Airraids);
   });

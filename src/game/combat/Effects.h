@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Object.h"
+#include "game/data/SaveData.h"
 
 namespace game {
 
@@ -24,6 +26,11 @@ inline void ShowAndPlay(const engine::Ref<engine::ParticleSystem>& effect) {
 inline void PlayAt(const engine::Ref<engine::ParticleSystem>& effect, engine::Vec3 position) {
   effect->Owner().SetPosition(position);
   ShowAndPlay(effect);
+}
+
+/// Plays the sound that an object carries, if any, unless sounds are muted.
+inline void PlayOwnSound(const engine::Object& object) {
+  if (const auto source = object.Get<engine::SoundSource>(); source && !Save().AudioMute) source->Play();
 }
 
 }  // namespace game

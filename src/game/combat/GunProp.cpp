@@ -93,8 +93,11 @@ void GunProp::Enabled() {
   PushBarrels(Owner(), id, design);
 
   Gun& gun = Gun::Instance();
-  gun.GetLight(Part<engine::Light>(Owner(), design.layout.light));
-  if (design.shells) gun.GetCartridge({Part<ParticleSystem>(Owner(), design.layout.shells)});
+  // A model that lacks one of these goes on with the last model's.
+  if (const auto light = Part<engine::Light>(Owner(), design.layout.light)) gun.GetLight(light);
+  if (design.shells) {
+    if (const auto shells = Part<ParticleSystem>(Owner(), design.layout.shells)) gun.GetCartridge({shells});
+  }
   gun.GetXY(x, y);
   gun.GetGunLevel(id - 1);
   if (design.NeedHide.empty()) return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/combat/Gun.h"
 #include "game/core/ResourceMananger.h"
 #include "game/data/SaveData.h"
 
@@ -35,18 +36,26 @@ void AudioMananger::Started() {
 }
 
 void AudioMananger::SoundPlay(DBMusic type, float volume, const Ref<Object>& Parent, float pitch) {
-  if (Save().AudioMute || AudioDictionary[type] >= MaxAudioCount) return;
-  const engine::Asset<engine::Sound> clip = ResourceMananger::GetAudioClip(type);
-  if (!clip) return;
+  PlayOneShot(engine::NameOf(type), ResourceMananger::GetAudioClip(type), volume, Parent, pitch);
+}
 
-  const Ref<SoundSource> source = NewSource(engine::NameOf(type), Parent, clip, volume);
+void AudioMananger::SoundPlay(const engine::Asset<engine::Sound>& clip, float volume,
+                              const Ref<Object>& Parent, float pitch) {
+  PlayOneShot(engine::NameOf(Gun::Instance().weaponType), clip, volume, Parent, pitch);
+}
+
+void AudioMananger::PlayOneShot(const std::string& name, const engine::Asset<engine::Sound>& clip,
+                                float volume, const Ref<Object>& parent, float pitch) {
+  if (!clip || Save().AudioMute || AudioDictionary[name] >= MaxAudioCount) return;
+
+  const Ref<SoundSource> source = NewSource(name, parent, clip, volume);
   source->pitch = pitch;
   source->maxDistance = kOneShotReach;
   if (pitch != 1) source->rollOff = engine::RollOff::Linear;
   source->Play();
   LastAudioSource = source;
-  ++AudioDictionary[type];
-  Run(EndOneShot(type, source->Owner(), clip->Length() / pitch));
+  ++AudioDictionary[name];
+  Run(EndOneShot(name, source->Owner(), clip->Length() / pitch));
 }
 
 void AudioMananger::PalyerEmenySoundPlay(DBMusic type, float volume, const Ref<Object>& Parent) {
@@ -99,10 +108,10 @@ Ref<SoundSource> AudioMananger::NewSource(const std::string& name, const Ref<Obj
   return source;
 }
 
-engine::Routine AudioMananger::EndOneShot(DBMusic type, Ref<Object> voice, float seconds) {
+engine::Routine AudioMananger::EndOneShot(std::string name, Ref<Object> voice, float seconds) {
   // Sounds play on real time, so one that begins in slow motion or in a pause is not cut short.
   co_await engine::RealSeconds(seconds);
-  --AudioDictionary[type];
+  --AudioDictionary[name];
   if (voice) voice->Destroy();
 }
 

@@ -17,7 +17,10 @@ class AudioMananger final : public engine::Component {
   /// Plays a clip once: at `Parent`, or unplaced without one. At most ten copies of a clip sound together.
   void SoundPlay(DBMusic type, float volume = 1, const engine::Ref<engine::Object>& Parent = {},
                  float pitch = 1);
-  /// The same at a random pitch.
+  /// A clip of the gun in the hands; all of a gun's clips share one limit.
+  void SoundPlay(const engine::Asset<engine::Sound>& clip, float volume = 1,
+                 const engine::Ref<engine::Object>& Parent = {}, float pitch = 1);
+  /// At a random pitch.
   void PalyerEmenySoundPlay(DBMusic type, float volume, const engine::Ref<engine::Object>& Parent);
 
   /// A looping source below `Parent`, for the caller to start and stop; empty while sounds are muted.
@@ -41,11 +44,13 @@ class AudioMananger final : public engine::Component {
   engine::Ref<engine::SoundSource> NewSource(const std::string& name,
                                              const engine::Ref<engine::Object>& parent,
                                              engine::Asset<engine::Sound> clip, float volume);
-  engine::Routine EndOneShot(DBMusic type, engine::Ref<engine::Object> voice, float seconds);
+  void PlayOneShot(const std::string& name, const engine::Asset<engine::Sound>& clip, float volume,
+                   const engine::Ref<engine::Object>& parent, float pitch);
+  engine::Routine EndOneShot(std::string name, engine::Ref<engine::Object> voice, float seconds);
 
   static inline engine::Ref<AudioMananger> Instance;
   /// How many copies of each clip are sounding.
-  std::map<DBMusic, int> AudioDictionary;
+  std::map<std::string, int> AudioDictionary;
 };
 
 /// A clip, unplaced and at full volume.

@@ -6,15 +6,23 @@
 #include "engine/scene/FieldVisitor.h"
 #include "game/core/Numbers.h"
 #include "game/data/SaveData.h"
+#include "game/hub/RewardCode.h"
 
 namespace game {
 namespace {
 
 constexpr char kCountdown[] = "ComputeTiLi";
+constexpr int kVideoStamina = 5;
 
 }  // namespace
 
 void TiLiManager::Fields(engine::FieldVisitor& field) { VISIT_FIELDS(field, Content, TiLi, text_Time); }
+
+void TiLiManager::GiveVideoStamina() {
+  Save().FullTiLiTime = Save().FullTiLiTime.AddSeconds(-kVideoStamina * kSecondsPerPoint);
+  Save().Player_TiLi = kVideoStamina;
+  EventCenter::Broadcast(EventTypeEnum::ShowMoneyPurchasePar, kStaminaKind);
+}
 
 void TiLiManager::Enter() {
   if (TiLiList.empty()) {
@@ -38,7 +46,9 @@ engine::Routine TiLiManager::ComputeTiLi() {
   for (;;) {
     const double timecha = Save().FullTiLiTime.SecondsSince(DateTime::Now());
     if (timecha <= 0) break;
-    ShowPoints(kFullStamina - 1 - ToInt(timecha / kSecondsPerPoint));
+    const int points = kFullStamina - 1 - ToInt(timecha / kSecondsPerPoint);
+    // Only on a change, so that what another screen has granted stands until then.
+    if (points != TiliNum) ShowPoints(points);
     const int lasttime = static_cast<int>(std::fmod(timecha, kSecondsPerPoint));
     text_Time->text = fmt::format("{:02}:{:02}", lasttime / 60, lasttime % 60);
     co_await engine::NextFrame();
@@ -49,6 +59,7 @@ engine::Routine TiLiManager::ComputeTiLi() {
 
 void TiLiManager::ShowPoints(int points) {
   Save().Player_TiLi = points;
+  TiliNum = points;
   for (int i = 0; i < kFullStamina; ++i) TiLiList[i]->SetActive(i < points);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -15,6 +16,9 @@ class TiLiManager final : public engine::Component {
   static constexpr int kSecondsPerPoint = 600;
 
   void Fields(engine::FieldVisitor& field) override;
+
+  /// What a watched video pays.
+  static void GiveVideoStamina();
 
   /// Called each time its page is entered.
   void Enter();
@@ -32,6 +36,8 @@ class TiLiManager final : public engine::Component {
   engine::Ref<engine::Text> text_Time;
 
   std::vector<engine::Ref<engine::Object>> TiLiList;
+  /// The points shown last.
+  std::optional<int> TiliNum;
   Subscriptions events;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/core/Errors.h"
 #include "game/core/MonoSingleton.h"
 #include "game/data/Table.h"
@@ -17,6 +19,14 @@ class DataManager final : public MonoSingleton<DataManager> {
   void CreateData(std::vector<Record>& list) const {
     for (Record& record : LoadData(engine::TypeName(typeid(Record))).Records<Record>())
       list.push_back(std::move(record));
+  }
+
+  /// The same, under the rows' keys.
+  template <class Record>
+  void CreateData(std::map<std::string, Record>& map) const {
+    const Table table = LoadData(engine::TypeName(typeid(Record)));
+    size_t row = 0;
+    for (Record& record : table.Records<Record>()) map[table.KeyOf(row++)] = std::move(record);
   }
 
  private:

@@ -115,8 +115,12 @@ void IOHelper::CreateDirectory(const std::filesystem::path& path) {
   std::filesystem::create_directories(path);
 }
 
+void IOHelper::CreateFile(const std::filesystem::path& fileName, std::string_view content) {
+  engine::WriteFileDurably(fileName, content);
+}
+
 void IOHelper::SetData(const std::filesystem::path& fileName, const SaveData& data) {
-  engine::WriteFileDurably(fileName, RijndaelEncrypt(SerializeObject(data), Key()));
+  CreateFile(fileName, RijndaelEncrypt(SerializeObject(data), Key()));
 }
 
 std::optional<SaveData> IOHelper::GetData(const std::filesystem::path& fileName) {

@@ -11,6 +11,10 @@ namespace game {
 /// The save file's layers: JSON, enciphered with the setting "save_key", as Base64. Failures throw.
 struct IOHelper {
   static void CreateDirectory(const std::filesystem::path& path);
+  static bool IsFileExists(const std::filesystem::path& path) { return is_regular_file(path); }
+  static bool IsDirectoryExists(const std::filesystem::path& path) { return is_directory(path); }
+  /// Writes a text as it is, without the cipher.
+  static void CreateFile(const std::filesystem::path& fileName, std::string_view content);
 
   /// Replaces the file atomically and durably.
   static void SetData(const std::filesystem::path& fileName, const SaveData& data);

@@ -32,6 +32,7 @@ struct OneEquipData {
   int ID = 0;
   float Property1 = 0, Property2 = 0, Property3 = 0, Property4 = 0;
 
+  bool operator==(const OneEquipData&) const = default;
   void Properties(auto& property) { VISIT_FIELDS(property, ID, Property1, Property2, Property3, Property4); }
 };
 
@@ -129,6 +130,8 @@ struct SaveData {
   std::vector<int> SkillCardNumList;
   std::vector<int> NewNewSkill;
   bool HaveBuySkill3 = false;
+  /// Levelled or held as cards.
+  bool HasSkill(int id) const { return SkillLevelList.at(id - 1) != 0 || SkillCardNumList.at(id - 1) != 0; }
 
   // Rewards
   DateTime LastGainRewardTime;

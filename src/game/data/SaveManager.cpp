@@ -59,7 +59,7 @@ bool Write(const SaveData& record) {
     IOHelper::CreateDirectory(GameDefines::SAVEDATA_DIRECTORY());
     if (ReadOrSetAside(file)) {
       ReadOrSetAside(BackupFile());
-      engine::WriteFileDurably(BackupFile(), engine::ReadFile(file));
+      IOHelper::CreateFile(BackupFile(), engine::ReadFile(file));
     }
     IOHelper::SetData(file, record);
     return true;

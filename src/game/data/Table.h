@@ -31,6 +31,9 @@ class Table {
     return records;
   }
 
+  /// The first cell of a row.
+  const std::string& KeyOf(size_t row) const { return rows_.at(row).cells.front(); }
+
  private:
   struct Row {
     int line;

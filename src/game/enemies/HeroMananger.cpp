@@ -58,6 +58,8 @@ void HeroMananger::GetSetAttackPoint(bool m_isUse, const Place& Settransform) {
   if (!m_isUse) AllocationAttackPoint(Settransform, AttackType::Near);
 }
 
+Place HeroMananger::GetSetAttackPoint() const { return engine::Random::Pick(AttackPointDic).Transform; }
+
 void HeroMananger::SetLongPoint(const Place& point, bool isuse) {
   Mark(longAttackPoint, point, isuse);
   AllocationAttackPoint(point, AttackType::Long);

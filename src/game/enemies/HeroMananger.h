@@ -33,6 +33,9 @@ class HeroMananger final : public engine::Component {
   bool GetLoadLongPointIsUse(const Place& point) const { return IsHeldAmong(longAttackPoint, point); }
   /// Freeing it hands it to the nearest waiting melee enemy.
   void GetSetAttackPoint(bool m_isUse, const Place& Settransform);
+  /// Any melee slot.
+  Place GetSetAttackPoint() const;
+  void AddPoint(const Place& point) { AttackPointDic.push_back({point}); }
   /// Always hands it to the nearest waiting ranged enemy.
   void SetLongPoint(const Place& point, bool isuse);
 
@@ -57,6 +60,8 @@ class HeroMananger final : public engine::Component {
   Place LongAttckTarget(engine::Vec3 position) const;
   Place LoadLongRandomPoint() const;
   std::optional<int> FreeBornSlot() const;
+  /// True while one is free.
+  bool GetBornIsUse() const { return FreeBornSlot().has_value(); }
   void SetBornStatus(int index, bool status) { BornAttackPoint.at(index).IsUse = status; }
   Place GetFilghtPos() const { return flightList.at(0); }
 

@@ -116,6 +116,13 @@ void ReadWave::OutReleaseEnemy() {
   ++index;
 }
 
+engine::Routine ReadWave::WaitActie(Enemies wave) {
+  for (const Ref<ZombiesBasic>& zombie : wave) {
+    co_await engine::Seconds(static_cast<float>(zombie->W_WaitTime));
+    Release(*zombie, 0);
+  }
+}
+
 void ReadWave::ReleaseEnemyObj() {
   const bool isLastOfSeveral = index > 0 && index == std::ssize(EenemyDic) - 1;
   if (isLastOfSeveral && DamaHpManager::_instance) DamaHpManager::_instance->LastHintMove();

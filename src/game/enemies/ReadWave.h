@@ -28,6 +28,8 @@ class ReadWave final : public engine::Component {
   void ZombiesActive();
   /// Releases the next wave now, if there is one.
   void OutReleaseEnemy();
+  /// Activates the enemies of a wave one by one, each after its own wait.
+  engine::Routine WaitActie(Enemies wave);
   int GetEenemyCount() const;
   bool IsAllDie() const;
   /// Broadcasts SendCharactorInfo when the last wave is dead.

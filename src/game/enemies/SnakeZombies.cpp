@@ -43,7 +43,7 @@ void SnakeZombies::Plot() {
 engine::Routine SnakeZombies::waitToSetPos() {
   HeroMananger& slots = *HeroMananger::_HeroMananger;
   index.reset();
-  while (!slots.FreeBornSlot()) co_await engine::NextFrame();
+  while (!slots.GetBornIsUse()) co_await engine::NextFrame();
   if (IsDoomed()) co_return;
   index = slots.FreeBornSlot();
   slots.SetBornStatus(*index, true);

@@ -101,9 +101,9 @@ void MediumManager::RecoverAward() {
 }
 
 bool MediumManager::ComputeStar() {
-  constexpr int kRarest = 4;
   for (const GunData& gun : MyGame::Instance().m_gunData) {
-    if (gun.Star != kRarest || std::find(Fourgun.begin(), Fourgun.end(), &gun) != Fourgun.end()) continue;
+    if (gun.Star != kRarestStars || std::find(Fourgun.begin(), Fourgun.end(), &gun) != Fourgun.end())
+      continue;
     if (Save().WeaponLevelList.at(gun.ID - 1) != 0 || Save().WeaponCardNumList.at(gun.ID - 1) != 0)
       Fourgun.emplace_back(&gun);
   }

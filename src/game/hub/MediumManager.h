@@ -151,6 +151,10 @@ class MediumManager final : public MonoSingleton<MediumManager> {
 
   static const std::string& NeedShowString(const LanguageData& language) { return language.English; }
   static std::string GetRandomName();
+  /// The texts are English and the market foreign, whatever the device says.
+  void GetSystemLanguage() { GameLanguage = LanguageType::English; }
+  void ComputeIpp() { language = LanguageManager::IsForeigner; }
+  static bool IsInChina(std::string_view str) { return str == "CN"; }
 
   /// The next toast's.
   std::string TipsString;

@@ -10,7 +10,17 @@ namespace game {
 const std::string& TextOf(std::string_view group, int row);
 
 /// Positions within the group "Tips", which holds the toasts.
-enum class Tip { NotEnoughMoney, NotEnoughCards, NotEnoughGold, AtMaximum, NoNetwork };
+enum class Tip {
+  NotEnoughMoney,
+  NotEnoughCards,
+  NotEnoughGold,
+  AtMaximum,
+  NoNetwork,
+  NoTime,
+  ClaimEarlierFirst = 8,
+  NotReached = 10,
+  AlreadyClaimed
+};
 
 inline const std::string& TextOf(Tip tip) { return TextOf("Tips", static_cast<int>(tip)); }
 

@@ -19,7 +19,7 @@ std::array<GunStat, 4> StatsOf(const GunData& gun, int level) {
 std::string StrengthBonusText(const GunStat& power, int strengthenLevel) {
   if (strengthenLevel <= 0) return {};
   const float shown = engine::ParseNumber<float>(power.text).value_or(0);
-  return " +" + Fixed(static_cast<float>(strengthenLevel) * 0.03f * shown, 1);
+  return "+" + Fixed(static_cast<float>(strengthenLevel) * 0.03f * shown, 1);
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ struct GunStat {
 /// Power, magazine, rate of fire and reload at this upgrade level; the order of PropSpriteType.
 std::array<GunStat, 4> StatsOf(const GunData& gun, int level);
 
-/// What strengthening adds to the shown power, such as " +6.0"; empty for a gun that has none.
+/// What strengthening adds to the shown power, such as "+6.0"; empty for a gun that has none.
 std::string StrengthBonusText(const GunStat& power, int strengthenLevel);
 
 }  // namespace game

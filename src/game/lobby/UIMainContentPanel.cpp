@@ -156,8 +156,8 @@ void UIMainContentPanel::ShowGunInfo(int num) {
     PropList[i].TextNum->text = stats[i].text;
     PropList[i].SliderNum->SetValue(stats[i].share);
   }
-  PropList[0].TextNum->Owner().Parent()->Get<engine::Text>()->text =
-      StrengthBonusText(stats[0], Save().AddWeaponPowerLevel.at(num - 1));
+  const std::string bonus = StrengthBonusText(stats[0], Save().AddWeaponPowerLevel.at(num - 1));
+  PropList[0].TextNum->Owner().Parent()->Get<engine::Text>()->text = bonus.empty() ? bonus : " " + bonus;
 }
 
 engine::Routine UIMainContentPanel::waitToGetSignInRed() {

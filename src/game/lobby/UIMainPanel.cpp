@@ -25,10 +25,16 @@ void PushWithClick(UIPanelType panel) {
   UIManager::Instance().PushPanel(panel);
 }
 
+/// It follows the first stage, when the entry dialogs are still silent, and so needs a button.
+bool IsWelcomeGiftDue() {
+  return Save().needShowNewPlayerPrize && Save().wave == 2 && Hub().now_Mode == ModeType::Mission;
+}
+
 }  // namespace
 
 void UIMainPanel::Fields(engine::FieldVisitor& field) {
-  VISIT_FIELDS(field, btn_Weapon, btn_Shop, btn_Money, btn_Prop, btn_Stage, btn_Setting, btn_FreeGift);
+  VISIT_FIELDS(field, btn_Weapon, btn_Shop, btn_Money, btn_Prop, btn_Stage, btn_Setting, btn_FreeGift,
+               welcomeGift);
   VISIT_FIELDS(field, text_Name, text_NowLevel, text_NowMoney, text_NowGold, text_RankNum, text_RankMao);
   VISIT_FIELDS(field, text_PowerTitle, text_SkillTitle, text_WeaponTitle, text_ShopTitle);
   VISIT_FIELDS(field, image_Avatar, img_titleRank, titleRankUpOrDown, slider_Exp);
@@ -49,6 +55,7 @@ void UIMainPanel::Started() {
   BindClick(image_Avatar, [this] { OpenAvatar(); });
   BindClick(btn_Setting, [this] { Setting(); });
   BindClick(btn_FreeGift, [this] { OpenFreeGift(); });
+  BindClick(welcomeGift, [this] { ShowNewPlayerGift(); });
   Listen();
   AudioMananger::GetAudioMananger().BGMPlay("SelectBgm");
   Init();
@@ -62,6 +69,7 @@ void UIMainPanel::Started() {
 
 void UIMainPanel::Frame() {
   engine::Show(btn_FreeGift, Save().Show5Gift == 1);
+  engine::Show(welcomeGift, IsWelcomeGiftDue());
   const std::vector<engine::Touch>& touches = engine::Input::Touches();
   if (touches.empty() || touches.front().phase != engine::TouchPhase::Began) return;
   const engine::Vec3 place = front->ToLocal({touches.front().position, 0});
@@ -80,6 +88,8 @@ void UIMainPanel::Listen() {
   events.Listen(Event::ShowMoneyPurchasePar, {this, &UIMainPanel::LoadObjToShow});
   events.Listen(Event::TutorialOutStartWave, {this, &UIMainPanel::Play});
   events.Listen(Event::TutorialOutOpenWeapon, {this, &UIMainPanel::Weapon});
+  events.Listen(Event::TutorialOpenSignIn, {this, &UIMainPanel::OpenSignInForTutorial});
+  events.Listen(Event::TutorialOutCloseWeapon, {this, &UIMainPanel::LeaveWeaponsForTutorial});
   events.Listen(Event::UpdateCharacterTitleRank, {this, &UIMainPanel::UpdateCharacterRank});
 }
 

@@ -81,8 +81,15 @@ class UIMainPanel final : public UIBase {
   engine::Routine waitToOpenPrizePanel(int waitwhitch);
   engine::Routine waitToOpenThanksPanel();
 
+  // What the tutorial needs of the lobby (UIMainPanelTutorial.cpp)
+
+  void OpenSignInForTutorial();
+  /// After the tutorial's first battle.
+  void ResumeTutorial();
+  void LeaveWeaponsForTutorial();
+
   engine::Ref<engine::Button> btn_Weapon, btn_Shop, btn_Money, btn_Prop, btn_Stage;
-  engine::Ref<engine::Button> btn_Setting, btn_FreeGift;
+  engine::Ref<engine::Button> btn_Setting, btn_FreeGift, welcomeGift;
   engine::Ref<engine::Text> text_Name, text_NowLevel, text_NowMoney, text_NowGold, text_RankNum, text_RankMao;
   engine::Ref<engine::Text> text_PowerTitle, text_SkillTitle, text_WeaponTitle, text_ShopTitle;
   engine::Ref<engine::Image> image_Avatar, img_titleRank;

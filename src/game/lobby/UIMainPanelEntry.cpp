@@ -40,6 +40,7 @@ void UIMainPanel::CoverLifted() {
     Run(waitToOpenThanksPanel());
   if (save.wave > kQuietStages) Run(OpenFirstOpenPanel());
   engine::Hide(LoadToBattlePanel);
+  ResumeTutorial();
   if (save.wave <= kHintStages && std::exchange(Hub().FailedTips, false)) ShowFailTips();
 }
 
@@ -55,7 +56,10 @@ engine::Routine UIMainPanel::OpenFirstOpenPanel() {
   co_await engine::Seconds(kBreath);
   if (Hub().needShowStageReward) {
     Push(UIPanelType::UISuperGiftBox);
-    co_await engine::Until([] { return !Hub().needShowStageReward; });
+    // The gift's last prize is still on show after the gift has closed.
+    co_await engine::Until([] {
+      return !Hub().needShowStageReward && UIManager::Instance().GetTopPanel() != "UIGetPrizePanel";
+    });
   }
   std::array<bool, 3>& passed = Hub().OpenFirstPanel;
   passed[MediumManager::kGiftPassed] = true;

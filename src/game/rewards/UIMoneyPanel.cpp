@@ -6,6 +6,7 @@
 #include "game/hub/Texts.h"
 #include "game/rewards/Boxes.h"
 #include "game/rewards/Countdown.h"
+#include "game/rewards/Payout.h"
 #include "game/services/LogServerManager.h"
 #include "game/ui/UIEventListener.h"
 
@@ -80,8 +81,7 @@ bool UIMoneyPanel::ShowCountdown(const engine::Button& button, engine::Text& sta
 
 void UIMoneyPanel::GetFreeReward() {
   if (!CanGain) return;
-  EventCenter::Broadcast(Event::ShowMoneyPurchasePar, kMoneyKind);
-  Hub().AddPlayerMoney(kFreeMoney, true, false);
+  PayWithFlyIn(kMoneyKind, kFreeMoney);
   EventCenter::Broadcast(Event::OutSideCloseRed, kMoneyClaimed);
   PlaySound(DBMusic::DropMoney);
   Save().LastGainRewardTime = DateTime::Now();

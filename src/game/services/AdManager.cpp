@@ -2,7 +2,9 @@
 
 #include "engine/platform/Settings.h"
 #include "game/core/EventCenter.h"
+#include "game/core/TiLiManager.h"
 #include "game/hub/MediumManager.h"
+#include "game/rewards/Payout.h"
 #include "game/services/AttributionEventManager.h"
 
 namespace game {
@@ -11,28 +13,15 @@ namespace {
 using Event = EventTypeEnum;
 
 constexpr float kReloadSeconds = 5;
-constexpr int kVideoStamina = 5;
-constexpr double kVideoStaminaSeconds = 3000;
 
 void ReportView(const std::string& id, bool rewarded) {
   AttributionEventManager::_instance->AttributionEvent("ad", {{"id", id}, {"type", rewarded ? "1" : "0"}});
 }
 
-void Pay(int kind, int amount) {
-  kind == kMoneyKind ? Hub().AddPlayerMoney(amount, true, false) : Hub().AddPlayerGold(amount, true, false);
-  EventCenter::Broadcast(Event::ShowMoneyPurchasePar, kind);
-}
-
 void PayIdleIncome(int kind, int amount, DateTime& lastCollected) {
   lastCollected = Hub().CNowTime;
-  Pay(kind, amount);
+  PayWithFlyIn(kind, amount);
   EventCenter::Broadcast(Event::TimeGainOutCall, kind);
-}
-
-void GiveStamina() {
-  Save().FullTiLiTime = Save().FullTiLiTime.AddSeconds(-kVideoStaminaSeconds);
-  Save().Player_TiLi = kVideoStamina;
-  EventCenter::Broadcast(Event::ShowMoneyPurchasePar, kStaminaKind);
 }
 
 void Grant(RewardCode code) {
@@ -51,9 +40,9 @@ void Grant(RewardCode code) {
     case RewardCode::SuperGiftReward: return EventCenter::Broadcast(Event::SuperGiftReward);
     case RewardCode::IdleMoney: return PayIdleIncome(kMoneyKind, Hub().TimeMoney, Save().LastGetTimeMoney);
     case RewardCode::IdleGold: return PayIdleIncome(kGoldKind, Hub().TimeCoins, Save().LastGetTimeCoins);
-    case RewardCode::Stamina: return GiveStamina();
-    case RewardCode::ChapterMoney: return Pay(kMoneyKind, Hub().ChapterMoney);
-    case RewardCode::ChapterGold: return Pay(kGoldKind, Hub().ChapterGold);
+    case RewardCode::Stamina: return TiLiManager::GiveVideoStamina();
+    case RewardCode::ChapterMoney: return PayWithFlyIn(kMoneyKind, Hub().ChapterMoney);
+    case RewardCode::ChapterGold: return PayWithFlyIn(kGoldKind, Hub().ChapterGold);
   }
 }
 

@@ -5,6 +5,8 @@
 
 namespace game {
 
+inline constexpr int kRarestStars = 4;
+
 /// One gun. In battle the model's own timings count; those here are for the menus.
 struct GunData : DataModel {
   std::string Name;

@@ -42,6 +42,14 @@ void AniJitui::OnStart() {
   if (Enter() && !isReeling) Fade(kQuickFade);
 }
 
+void AniHit::OnStart() {
+  if (Enter()) Fade(kQuickFade);
+}
+
+void AniHit::OnUpdate() {
+  if (Animation.IsPlaying()) Fade(kQuickFade);
+}
+
 void AniDeath_From_Stroke::OnStart() {
   if (Enter()) Fade(0);
 }

@@ -56,6 +56,15 @@ class AniGet_hit final : public FsmBase {
   void OnStart() override { Fade(kQuickFade); }
 };
 
+/// Fades in once, and holds on to its clip against any other.
+class AniHit final : public FsmBase {
+ public:
+  using FsmBase::FsmBase;
+  void OnStart() override;
+  void OnUpdate() override;
+};
+using AniNear = AniHit;
+
 class AniDeath_From_Stroke final : public FsmBase {
  public:
   using FsmBase::FsmBase;

@@ -17,7 +17,17 @@ class FsmCom {
   void OnStop();
   void OnMnus() { M_FsmMananger.SetMinusSpeed(true); }
   void RecoverMinus() { M_FsmMananger.SetMinusSpeed(false); }
+  /// Stops every clip, and starts the default one.
+  void OnPause();
+  void OnResume();
+
   AnimatorType GetCurStatus() const { return M_FsmMananger.ThisAnimatorType; }
+  /// Null for a key without a state.
+  FsmBase* GetFsmBase(AnimatorType key) const { return M_FsmMananger.StateOf(key); }
+  bool IsLoadAni(AnimatorType key) const { return GetFsmBase(key) != nullptr; }
+  bool GetIsOwnAni(AnimatorType key) const { return IsLoadAni(key); }
+  /// The clip's length; half a second for one that is missing or empty.
+  float GetAniTime(std::string_view name) const;
 
   FsmMananger M_FsmMananger;
 

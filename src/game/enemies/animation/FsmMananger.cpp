@@ -38,7 +38,7 @@ float FsmMananger::GetAniSpeed(AnimatorType key) const {
 }
 
 void FsmMananger::ChaneStatus(AnimatorType animatorType) {
-  FsmBase* next = Slot(animatorType).get();
+  FsmBase* next = StateOf(animatorType);
   if (!next || ThisAnimatorType == Death_From_Stroke_1) return;
   if (ThisAnimatorType != animatorType) AniOut();
   next->OnStart();

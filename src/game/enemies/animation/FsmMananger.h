@@ -17,6 +17,7 @@ class FsmMananger {
   /// The first registration of a key wins.
   void AddFsm(std::unique_ptr<FsmBase> fsmBase, AnimatorType animatorType);
   void RemoveAni(AnimatorType animatorType) { Slot(animatorType).reset(); }
+  FsmBase* StateOf(AnimatorType key) const { return m_FsmBase.at(static_cast<size_t>(key)).get(); }
 
   /// Does nothing for a key without a state.
   void ChaneStatus(AnimatorType animatorType);
@@ -31,7 +32,7 @@ class FsmMananger {
 
  private:
   std::unique_ptr<FsmBase>& Slot(AnimatorType key) { return m_FsmBase.at(static_cast<size_t>(key)); }
-  FsmBase* Current() { return Slot(ThisAnimatorType).get(); }
+  FsmBase* Current() const { return StateOf(ThisAnimatorType); }
   float GetAniSpeed(AnimatorType key) const;
 
   ZombiesBasic& zombie;

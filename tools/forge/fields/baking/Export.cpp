@@ -68,13 +68,21 @@ class BattlefieldWriter {
     AddScenery();
     AddColliders();
     AddFort();
-    return {{path_ + ".glb", EncodeGlb(model_)},
-            {path_ + "Sky.png", site_.weather.Panorama().EncodePng()},
-            {"Prefabs/Battlefields/" + name_ + ".yaml", Template()}};
+    outputs_[path_ + ".glb"] = EncodeGlb(model_);
+    outputs_[path_ + "Sky.png"] = site_.weather.Panorama().EncodePng();
+    outputs_["Prefabs/Battlefields/" + name_ + ".yaml"] = Template();
+    return std::move(outputs_);
   }
 
  private:
   static constexpr int kSolidMaterial = 0, kLaceMaterial = 1;
+
+  /// A page's texels match the pixels as seen from the fort, so it needs no mipmaps.
+  Texture AddPage(const std::string& page, const engine::Picture& picture) {
+    outputs_[path_ + page + ".png"] = picture.EncodePng();
+    outputs_[path_ + page + ".json"] = R"({"mipmaps": false})";
+    return {.file = name_ + page + ".png"};
+  }
 
   void PaintPages() {
     const Lighting lighting(site_);
@@ -84,8 +92,10 @@ class BattlefieldWriter {
       (face.finish->kind == Finish::kSolid ? solids_ : lace_).Add(face, density);
       if (face.collides) colliders_[face.finish->matter].Append(face.mesh);
     }
-    model_.Add({.texture = {solids_.Paint(lighting, site_.weather)}, .unlit = true, .shader = "Scenery"});
-    model_.Add({.texture = {lace_.Paint(lighting, site_.weather)},
+    model_.Add({.texture = AddPage("Solids", solids_.Paint(lighting, site_.weather)),
+                .unlit = true,
+                .shader = "Scenery"});
+    model_.Add({.texture = AddPage("Lace", lace_.Paint(lighting, site_.weather)),
                 .alpha = Material::Alpha::kBlend,
                 .unlit = true,
                 .shader = "Scenery"});
@@ -151,6 +161,7 @@ class BattlefieldWriter {
   std::string name_, path_, patches_;
   Page solids_{3072, 0}, lace_{2048, 0};
   std::map<Matter, Mesh> colliders_;
+  Outputs outputs_;
   Model model_;
 };
 

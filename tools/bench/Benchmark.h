@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "drive/Driver.h"
+
+namespace bench {
+
+/// Plays real battles and measures them.
+class Benchmark {
+ public:
+  using Figures = std::map<std::string, double>;
+
+  /// With a folder for `pictures`, the last measured frame of each battlefield is saved there.
+  Benchmark(drive::Driver::Options options, std::filesystem::path pictures)
+      : options_(std::move(options)), pictures_(std::move(pictures)) {}
+
+  Figures Run();
+
+ private:
+  void MeasureStartup();
+  void MeasureLoading();
+  void MeasureSimulation();
+  void MeasureFrames();
+  void MeasureMemory();
+
+  void EnterLobby();
+  /// From the lobby; the longest that the player waited for a frame.
+  double EnterBattle(int stage);
+  void LeaveBattle();
+  void ShowFrame();
+
+  drive::Driver::Options options_;
+  std::filesystem::path pictures_;
+  std::optional<drive::Driver> driver_;
+  Figures figures_;
+};
+
+}  // namespace bench
