@@ -6,6 +6,8 @@
 
 #include "bench/Samples.h"
 #include "bench/Siege.h"
+#include "drive/Bot.h"
+#include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "game/combat/CharacterControllerr.h"
 #include "game/core/GameDefines.h"
@@ -18,12 +20,14 @@ namespace {
 constexpr int kLateStage = 488;
 /// One on each battlefield, with a good mix of enemies.
 constexpr int kStageOfEachField[] = {41, 45, 49, 53, 57};
+constexpr auto kGun = game::WeaponType::G36;
 constexpr int kCrowd = 30;
 constexpr int kHorde = 120;
 constexpr int kSimulatedFrames = 1200;
 constexpr int kWarmingFrames = 10;
 constexpr int kDrawnFrames = 60;
 constexpr int kBattles = 50;
+constexpr float kSkirmishSeconds = 12;
 
 void Require(bool done, const std::string& what) {
   if (!done) throw std::runtime_error("the game did not " + what);
@@ -53,18 +57,22 @@ void Benchmark::MeasureStartup() {
   figures_["startup_ms"] = TimeOf([this] { driver_.emplace(options_).Application().DrawFrame(); });
   game::Hub().OpenFirstPanel.fill(true);
   game::Save().needToShowMark = false;
-  game::Save().NeedShowTutorial = false;
+  game::Save().SelectSkillTutorial = false;
+  game::Save().mainWeaponID = static_cast<int>(kGun);
+  game::Save().PlayerWeaponList.at(static_cast<int>(kGun) - 1) = 1;
   EnterLobby();
+  ShowFrame();
 }
 
 void Benchmark::MeasureLoading() {
-  figures_["battle_load_ms"] = EnterBattle(kLateStage);
+  figures_["battle_load_ms"] = TimeOf([this] { ShowBattle(kLateStage); });
   LeaveBattle();
 }
 
 void Benchmark::MeasureSimulation() {
   for (const int enemies : {kCrowd, kHorde}) {
-    EnterBattle(kStageOfEachField[0]);
+    LoadBattle(kStageOfEachField[0]);
+    PickSkills();
     Siege siege(*driver_, enemies);
     Samples frames;
     for (int frame = 0; frame < kSimulatedFrames; ++frame) {
@@ -79,7 +87,8 @@ void Benchmark::MeasureSimulation() {
 
 void Benchmark::MeasureFrames() {
   for (const int stage : kStageOfEachField) {
-    EnterBattle(stage);
+    LoadBattle(stage);
+    PickSkills();
     Siege siege(*driver_, kCrowd);
     Samples frames, triangles, drawCalls;
     for (int frame = -kWarmingFrames; frame < kDrawnFrames; ++frame) {
@@ -100,35 +109,51 @@ void Benchmark::MeasureFrames() {
 }
 
 void Benchmark::MeasureMemory() {
-  double settled = 0;
-  for (int battle = 0; battle <= kBattles; ++battle) {
-    const bool measured = battle == 0 || battle == kBattles;
-    EnterBattle(kStageOfEachField[0] + (measured ? 0 : battle));
+  const auto drawnBattle = [this] {
+    ShowBattle(kStageOfEachField[0]);
     LeaveBattle();
-    if (battle == 0) settled = Megabytes("VmRSS:");
+    ShowFrame();
+    return Megabytes("VmRSS:");
+  };
+  const double before = drawnBattle();
+  for (int stage = 1; stage < kBattles; ++stage) {
+    LoadBattle(stage);
+    drive::Bot::Attach(*driver_);
+    driver_->Step(kSkirmishSeconds);
+    drive::Bot::Detach(*driver_);
+    LeaveBattle();
   }
-  figures_["rss_growth_mb"] = Megabytes("VmRSS:") - settled;
+  figures_["rss_growth_mb"] = drawnBattle() - before;
   figures_["peak_rss_mb"] = Megabytes("VmHWM:");
 }
 
 void Benchmark::EnterLobby() {
   Require(driver_->UntilScene(game::kMainScene, 10), "reach the lobby");
   driver_->Step(1.1f);
+}
+
+void Benchmark::LoadBattle(int stage) {
+  driver_->StartBattle(stage);
+  Require(driver_->UntilScene(game::kBattleScene, 10), "reach the battle");
+}
+
+void Benchmark::ShowBattle(int stage) {
+  LoadBattle(stage);
   ShowFrame();
 }
 
-double Benchmark::EnterBattle(int stage) {
-  const double time = TimeOf([&] {
-    driver_->StartBattle(stage);
-    driver_->Application().DrawFrame();
-    Require(driver_->UntilScene(game::kBattleScene, 10), "reach the battle");
-    ShowFrame();
-  });
-  Require(driver_->Until([] { return game::CharacterControllerr::Instance()->MoveComplete; }, 10), "begin");
-  return time;
+void Benchmark::PickSkills() {
+  drive::Bot::Attach(*driver_);
+  const auto hasBegun = [] {
+    const auto player = game::CharacterControllerr::Instance();
+    return player && player->MoveComplete && game::Hub().HaveSelectSkill;
+  };
+  Require(driver_->Until(hasBegun, 20), "begin the battle");
+  drive::Bot::Detach(*driver_);
 }
 
 void Benchmark::LeaveBattle() {
+  engine::Time::SetScale(1);
   game::UIManager::Instance().LoadScene(game::kMainScene);
   EnterLobby();
 }

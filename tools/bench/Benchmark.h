@@ -28,8 +28,10 @@ class Benchmark {
   void MeasureMemory();
 
   void EnterLobby();
-  /// From the lobby; the longest that the player waited for a frame.
-  double EnterBattle(int stage);
+  /// From the lobby; the second also draws the first frame.
+  void LoadBattle(int stage);
+  void ShowBattle(int stage);
+  void PickSkills();
   void LeaveBattle();
   void ShowFrame();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "game/combat/CharacterControllerr.h"
 #include "game/enemies/ReadWave.h"
 #include "game/hub/MediumManager.h"
@@ -12,10 +13,9 @@ namespace {
 using game::ReadWave;
 
 constexpr int kSpreadFrames = 20 * 60;
-constexpr auto kGun = game::WeaponType::G36;
+constexpr char kFireKey[] = "Space";
+constexpr float kFortHealth = 1e6f;
 constexpr float kChestHeight = 30;
-
-bool IsAlive(const engine::Ref<game::ZombiesBasic>& enemy) { return !enemy->IsDoomed(); }
 
 }  // namespace
 
@@ -23,12 +23,15 @@ Siege::Siege(drive::Driver& driver, int enemies) : enemies_(enemies) {
   kinds_ = game::Hub().Get().Find(game::Hub().SelectWave)->waveDatas.front().zombiesIdList;
   if (ReadWave::_readWave->IsAllDie()) ReadWave::_readWave->OutReleaseEnemy();
   crowd_ = ReadWave::_readWave->Owner().Parent()->GetAllBelow<game::ZombiesBasic>();
-  game::CharacterControllerr::Instance()->SelectHeroGun(static_cast<int>(kGun));
+  const auto player = game::CharacterControllerr::Instance();
+  player->MaxFortHp = player->playerdata.FortHp = kFortHealth;
   for (int frame = 0; frame < kSpreadFrames; ++frame) {
     Sustain();
     driver.Frame();
   }
 }
+
+Siege::~Siege() { engine::Input::KeyChanged(kFireKey, false); }
 
 void Siege::Sustain() {
   Reinforce();
@@ -37,7 +40,7 @@ void Siege::Sustain() {
 
 void Siege::Reinforce() {
   ReadWave& director = *ReadWave::_readWave;
-  const auto isUnderWay = [](const auto& enemy) { return enemy->Owner().IsActive() && IsAlive(enemy); };
+  const auto isUnderWay = [](const auto& enemy) { return enemy->Owner().IsActive() && !enemy->IsDoomed(); };
   std::erase_if(crowd_, std::not_fn(isUnderWay));
   if (std::ssize(crowd_) >= enemies_) return;
   const int kind = kinds_[sent_ % kinds_.size()];
@@ -50,17 +53,15 @@ void Siege::Reinforce() {
 
 void Siege::Shoot() {
   game::CharacterControllerr& player = *game::CharacterControllerr::Instance();
-  if (player.GetHpRatio() < 1) player.AddHp(0);
-  ReadWave::Enemies alive = ReadWave::_readWave->Visible();
-  std::erase_if(alive, std::not_fn(IsAlive));
+  const ReadWave::Enemies alive = ReadWave::_readWave->Living();
   if (alive.empty()) return;
   const auto nearest = std::ranges::min(alive, {}, [&](const auto& enemy) {
     return glm::distance(enemy->Owner().Position(), player.Owner().Position());
   });
   player.Owner().LookAt(nearest->Owner().Position() + engine::kUp * kChestHeight);
-  player.ani->SetBool("Wait", true);
-  player.DownHand();
-  if (player.GetAniName(1, false)) player.FireFire();
+  // A reload lets go of the trigger.
+  const bool reloading = player.status == game::CharacterControllerr::Status::reload;
+  if (firing_ == reloading) engine::Input::KeyChanged(kFireKey, firing_ = !reloading);
 }
 
 }  // namespace bench

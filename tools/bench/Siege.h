@@ -13,19 +13,22 @@ class Siege {
  public:
   /// Returns when the crowd has had the time to spread from the fog to the wall.
   Siege(drive::Driver& driver, int enemies);
+  Siege(const Siege&) = delete;
+  ~Siege();
 
   /// Replaces the fallen and takes aim; once before each frame.
   void Sustain();
 
  private:
   void Reinforce();
-  static void Shoot();
+  void Shoot();
 
   int enemies_;
   /// The stage's own critters, which take turns.
   std::vector<int> kinds_;
   std::vector<engine::Ref<game::ZombiesBasic>> crowd_;
   size_t sent_ = 0;
+  bool firing_ = false;
 };
 
 }  // namespace bench
