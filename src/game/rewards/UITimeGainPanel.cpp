@@ -1,6 +1,7 @@
 #include "game/rewards/UITimeGainPanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/FieldVisitor.h"
 #include "game/core/AudioMananger.h"
@@ -63,8 +64,10 @@ engine::Routine UITimeGainPanel::FetchTime() {
 }
 
 void UITimeGainPanel::SetInfo() {
-  Offer(kMoneyKind, Capped(Hub().CNowTime.SecondsSince(LastCollected(kMoneyKind)) * kMoneyPerSecond));
-  Offer(kGoldKind, Capped(Hub().CNowTime.SecondsSince(LastCollected(kGoldKind)) / kSecondsPerGold));
+  // Only whole seconds earn, so that a second's fraction never tips an amount over.
+  const auto elapsed = [](int kind) { return std::floor(Hub().CNowTime.SecondsSince(LastCollected(kind))); };
+  Offer(kMoneyKind, Capped(elapsed(kMoneyKind) * kMoneyPerSecond));
+  Offer(kGoldKind, Capped(elapsed(kGoldKind) / kSecondsPerGold));
 }
 
 void UITimeGainPanel::Offer(int kind, int amount) {
