@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/core/MonoSingleton.h"
 #include "game/core/Singleton.h"
 #include "support/EngineTest.h"
 
@@ -77,6 +78,21 @@ class Counter : public Singleton<Counter> {
   friend class Singleton<Counter>;
   Counter() {}
 };
+
+/// Asks for itself while it is being made, as the table registry does.
+class SelfSeeker final : public MonoSingleton<SelfSeeker> {
+ public:
+  SelfSeeker* seen = nullptr;
+
+ private:
+  void Created() override { seen = &Instance(); }
+};
+
+TEST_F(EventCenterTest, AComponentSingletonAskedForDuringItsCreationIsMadeOnce) {
+  SelfSeeker& made = SelfSeeker::Instance();
+  EXPECT_EQ(made.seen, &made);
+  EXPECT_EQ(engine::Scenes::FindAll<SelfSeeker>().size(), 1u);
+}
 
 TEST_F(EventCenterTest, APlainSingletonIsMadeOnce) {
   ++Counter::Instance().count;

@@ -67,7 +67,7 @@ TEST(LayoutTest, AWaveIsCorrectedOnceAndBossesComeLast) {
                   R"({"wave":1,"zombiesIdList":[3,4,9,9]}]}]})"
                   "\n");
   EXPECT_EQ(Class::LevelData::FromJson(json).ToJson(), json);
-  for (const char* broken : {"1,70,1,AE,A,0", "1,70,1,,A,0", "1,70,1,A,Z,1"})
+  for (const char* broken : {"1,70,1,AE,A,0", "1,70,1,,A,0", "1,70,1,A,Z,1", "1,70,1,A,Z,0", "1,70,1,A,AZ,1"})
     EXPECT_ANY_THROW(builder.LoadData(stages(broken)));
 }
 

@@ -57,14 +57,19 @@ std::vector<int> LayoutBuilder::GetZombiesData(const std::string& letters, int c
   const auto anyOf = [this](const auto& list) {
     return list.at(random_.Below(0, static_cast<int>(list.size())));
   };
-  std::string chosen = count >= static_cast<int>(letters.size()) ? letters : "";
-  while (static_cast<int>(chosen.size()) < count) chosen += anyOf(letters);
-
-  std::vector<int> drawn;
-  for (const char letter : chosen) {
+  // Every letter is read before any is drawn, so that a bad one fails whatever the draw and the count.
+  std::vector<ZombiesLevel> levels;
+  for (const char letter : letters) {
     const std::optional<ZombiesLevel> level = LevelOf(letter);
     if (!level) throw std::runtime_error("\"" + letters + "\" holds a letter that is no level");
-    const std::vector<int>& ids = zombiesdata[kind][*level];
+    levels.push_back(*level);
+  }
+  std::vector<ZombiesLevel> chosen = count >= std::ssize(levels) ? levels : std::vector<ZombiesLevel>();
+  while (std::ssize(chosen) < count) chosen.push_back(anyOf(levels));
+
+  std::vector<int> drawn;
+  for (const ZombiesLevel level : chosen) {
+    const std::vector<int>& ids = zombiesdata[kind][level];
     if (!ids.empty()) drawn.push_back(anyOf(ids));
   }
   return drawn;
