@@ -84,7 +84,7 @@ engine::Routine UICharacterPanel::waitToShowTips() {
     card->alpha = 0;
     engine::Show(card);
     tween::Fade(card, 1, kFadeSeconds);
-    co_await tween::Fade(text_Tips, 1, kTipSeconds).Easing(engine::Ease::OutExpo);
+    co_await tween::Fade(text_Tips, 1, kTipSeconds);
     tween::Fade(card, 0, kFadeSeconds);
     co_await tween::Fade(text_Tips, 0, kFadeSeconds);
     engine::Hide(card);
