@@ -274,5 +274,40 @@ TEST_F(EnemiesTest, AReusedBodyKeepsNothingOfItsLastLife) {
   EXPECT_EQ(ZombiesResourcesPool::Get().Owner().ChildCount(), 0);
 }
 
+TEST_F(EnemiesTest, ASnakeTakenAgainEmergesLikeANewOne) {
+  Release({yanjingshe});
+  const Enemy snake = built[0];
+  std::vector<float> emergences;
+  for (int life = 0; life < 2; ++life) {
+    if (life > 0) ASSERT_EQ(Summon(yanjingshe), snake);
+    ASSERT_TRUE(Until([&] { return snake->m_ZombieState == ZombieState::Born; }));
+    const float start = engine::Time::Now();
+    ASSERT_TRUE(Until([&] { return snake->m_ZombieState != ZombieState::Born; }));
+    emergences.push_back(engine::Time::Now() - start);
+    snake->SetDie();
+    ASSERT_TRUE(UntilFieldIsClear());
+  }
+  EXPECT_GT(emergences[0], 1);
+  EXPECT_NEAR(emergences[1], emergences[0], 0.1f);
+}
+
+TEST_F(EnemiesTest, ABlowHasTheStrengthOfTheLifeThatStrikesIt) {
+  Boot();
+  Save().WaveDiffNormal = 1;
+  Release({Dakuaitou});
+  const Enemy body = built[0];
+  const float strength = ZombiesDataMananger::GetHerdData(Dakuaitou)->Damage;
+  for (const float difficulty : {1.f, 3.f}) {
+    // The body's next life, at another difficulty.
+    Save().WaveDiffNormal = difficulty;
+    if (difficulty != 1) ASSERT_EQ(Summon(Dakuaitou), body);
+    BringNear(body);
+    ASSERT_TRUE(UntilBlow());
+    EXPECT_FLOAT_EQ(tally->blows[0], strength * difficulty);
+    body->SetDie();
+    ASSERT_TRUE(UntilFieldIsClear());
+  }
+}
+
 }  // namespace
 }  // namespace game
