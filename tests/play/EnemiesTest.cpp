@@ -195,6 +195,11 @@ TEST_F(EnemiesTest, TheFlameBurnsInSmallStepsAndDiesWithItsOwner) {
   BringNear(built[0]);
   ASSERT_TRUE(Until([&] { return !tally->blows.empty() && tally->blows.back() < 3; }));
   EXPECT_FLOAT_EQ(tally->blows.back(), 2);
+  const float firstStep = tally->blowTimes.back();
+  tally->blows.clear();
+  ASSERT_TRUE(Until([&] { return !tally->blows.empty() && tally->blows.back() < 3; }, 1));
+  // Ten physics steps of 0.02 add up to just under 0.2, so each step of the burn takes eleven frames.
+  EXPECT_NEAR(tally->blowTimes.back() - firstStep, 11.f / 60, 0.002f);
   built[0]->SetDie();
   tally->blows.clear();
   driver->Step(2);

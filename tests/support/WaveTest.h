@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/combat/CharacterControllerr.h"
 #include "game/core/GameDefines.h"
@@ -21,6 +22,8 @@ class WaveTest : public GameTest {
     int headKills = 0;
     int endings = 0;
     std::vector<float> blows;
+    /// When each blow landed, in scaled seconds.
+    std::vector<float> blowTimes;
     bool mendsTheFort = true;
 
    private:
@@ -36,6 +39,7 @@ class WaveTest : public GameTest {
     void End() { ++endings; }
     void Blow(float damage) {
       blows.push_back(damage);
+      blowTimes.push_back(engine::Time::Now());
       if (mendsTheFort) game::CharacterControllerr::Instance()->AddHp(0);
     }
 

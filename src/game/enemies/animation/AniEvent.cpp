@@ -25,8 +25,8 @@ constexpr float kBlastDamageFactor = 3;
 constexpr float kBlastSeconds = 2;
 constexpr float kHealedShare = 0.6f;
 constexpr float kChargeSpeed = 1.5f;
-constexpr float kBurnStepSeconds = 0.2f;
-constexpr int kFramesPerBurnStep = 10;
+/// Compared with a sum of float physics steps, so as a double.
+constexpr double kBurnStepSeconds = 0.2;
 constexpr float kLyingSeconds = 2;
 constexpr float kMeltSeconds = 2.5f;
 constexpr float kSinkPerFrame = 0.2f;
@@ -168,12 +168,16 @@ void AniEvent::PenHuo(float time) {
 
 engine::Routine AniEvent::Burn(float time) {
   const float seconds = time / 10;
-  int frames = 0;
+  // One physics step for each drawn frame. Ten steps of 0.02 fall just short of 0.2, so a burn step takes
+  // eleven frames.
+  float burnt = 0;
   for (float left = seconds; left > 0; left -= engine::Time::Delta()) {
     co_await engine::NextFrame();
-    if (engine::Time::Delta() > 0 && ++frames % kFramesPerBurnStep == 0) {
-      HurtFort(Row().Damage / seconds * kBurnStepSeconds);
-    }
+    if (engine::Time::Delta() == 0) continue;
+    burnt += engine::Time::kPhysicsStep;
+    if (burnt < kBurnStepSeconds) continue;
+    burnt = 0;
+    HurtFort(static_cast<float>(Row().Damage / seconds * kBurnStepSeconds));
   }
 }
 
