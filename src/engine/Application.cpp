@@ -53,6 +53,7 @@ Application::~Application() {
 
 void Application::Run() {
   if (!options_.window) throw std::logic_error("only an application with a window runs in real time");
+  Errors::MakeContentEssential();
   FramePacer pacer(kFrameSeconds);
   bool paused = false;
   while (!window_->IsClosed()) {

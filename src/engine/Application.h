@@ -45,7 +45,7 @@ class Application {
   ~Application();
 
   /// Runs and shows frames in real time until the player quits, and then sends the quit hook. No frames
-  /// run while the window is in the background.
+  /// run while the window is in the background. A resource that cannot be used ends it with a FatalError.
   void Run();
   /// Runs one frame without drawing it.
   void RunFrame(float seconds = kFrameSeconds);
