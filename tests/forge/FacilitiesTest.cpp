@@ -1,3 +1,4 @@
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
@@ -14,17 +15,21 @@ TEST_F(FacilitiesTest, TheShowcaseMovesFallsAndDraws) {
   ASSERT_EQ(Scenes::CurrentName(), "Facilities");
   const Ref<Object> bottle = Scenes::FindNamed("Bottle"), hip = Scenes::FindNamed("Bip001 Pelvis");
   ASSERT_TRUE(bottle && hip);
-  const Vec3 start = bottle->Position(), stride = hip->Position();
+  const Vec3 start = bottle->Position(), stride = hip->LocalEuler();
+  const Ref<NavAgent> walker = Scenes::FindNamed("Walker")->Get<NavAgent>();
+  const Vec3 goal = walker->Owner().Position() + Vec3(50, 0, -30);
+  walker->SetDestination(goal);
 
   RunSeconds(0.5f);
   EXPECT_LT(bottle->Get<Body>()->Velocity().y, -100);
-  EXPECT_GT(glm::distance(hip->Position(), stride), 1);
+  EXPECT_GT(glm::distance(hip->LocalEuler(), stride), 1) << "the walker's clip";
 
   RunSeconds(2);
   const float rest = bottle->Position().y;
   RunSeconds(0.5f);
   EXPECT_NEAR(bottle->Position().y, rest, 0.5f);
   EXPECT_LT(rest, start.y - 150);
+  EXPECT_LT(glm::distance(walker->Owner().Position(), goal), 10) << "the walker's route";
 
   const Picture withInterface = application.TakePicture();
   Scenes::FindNamed("UICanvas")->SetActive(false);
