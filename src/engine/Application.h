@@ -28,6 +28,9 @@ class Application {
     std::string title;
     std::filesystem::path resources;
     std::filesystem::path dataDirectory;
+    /// A YAML file whose keys override the resource "settings". It is read before the window and the sound
+    /// open, so that a fault in it is all that a failed start reports.
+    std::filesystem::path settings;
     /// Without a window, graphics start up only when the first picture is taken.
     bool window = false;
     bool fullscreen = false;
