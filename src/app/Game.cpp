@@ -16,6 +16,7 @@ engine::Application::Options Completed(engine::Application::Options engineOption
   engineOptions.size = options.size;
   engineOptions.dataDirectory =
       options.dataDirectory.empty() ? engine::Device::DefaultDataDirectory("varnok") : options.dataDirectory;
+  engineOptions.settings = options.settings;
   if (engineOptions.resources.empty()) engineOptions.resources = engine::ShippedResources();
   return engineOptions;
 }
@@ -24,7 +25,6 @@ engine::Application::Options Completed(engine::Application::Options engineOption
 
 Game::Game(const GameOptions& options, Options engineOptions)
     : Application(Completed(std::move(engineOptions), options)) {
-  if (!options.settings.empty()) engine::Settings::Override(options.settings);
   engine::Settings::Set(game::kInstallLinkSetting, options.installLink);
   RegisterGameComponents();
 }

@@ -14,6 +14,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -38,6 +39,7 @@ Application::Application(const Options& options) : options_(options) {
   // Left to itself, the allocator soon keeps freed pictures in its heaps instead of giving them back.
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   Resources::Open(options.resources);
+  if (!options.settings.empty()) Settings::Override(options.settings);
   Random::Seed(options.seed);
   Device::Open(options.dataDirectory);
   RegisterEngineComponents();
@@ -53,6 +55,7 @@ Application::~Application() {
 
 void Application::Run() {
   if (!options_.window) throw std::logic_error("only an application with a window runs in real time");
+  Errors::MakeContentEssential();
   FramePacer pacer(kFrameSeconds);
   bool paused = false;
   while (!window_->IsClosed()) {

@@ -28,6 +28,9 @@ class Application {
     std::string title;
     std::filesystem::path resources;
     std::filesystem::path dataDirectory;
+    /// A YAML file whose keys override the resource "settings". It is read before the window and the sound
+    /// open, so that a fault in it is all that a failed start reports.
+    std::filesystem::path settings;
     /// Without a window, graphics start up only when the first picture is taken.
     bool window = false;
     bool fullscreen = false;
@@ -45,7 +48,7 @@ class Application {
   ~Application();
 
   /// Runs and shows frames in real time until the player quits, and then sends the quit hook. No frames
-  /// run while the window is in the background.
+  /// run while the window is in the background. A resource that cannot be used ends it with a FatalError.
   void Run();
   /// Runs one frame without drawing it.
   void RunFrame(float seconds = kFrameSeconds);

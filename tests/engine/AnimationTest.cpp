@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 #include "support/TestModel.h"
 
@@ -151,6 +152,23 @@ TEST_F(ClipPlayerTest, ListenersMayThrowDeactivateOrDestroy) {
   RunSeconds(1);
   EXPECT_FALSE(body);
   expectedErrors = 1;
+}
+
+TEST_F(AnimationTest, AClipEventMayTakeItsParentOrTheSceneAlong) {
+  WriteResource("Scenes/Empty.yaml", "objects: []");
+  const std::function<void(Object&)> blows[] = {[](Object& body) { body.Parent()->Destroy(); },
+                                                [](Object&) { Scenes::Load("Empty"); }};
+  for (const auto& blow : blows) {
+    const Ref<Object> parent = Object::Create("parent");
+    body = Build("children: [{name: Hip}]\nClipPlayer: {clips: [Test/Body]}", parent);
+    audience = body->Add<Audience>();
+    const Ref<ClipPlayer> player = body->Get<ClipPlayer>();
+    player->Find("walk")->events = {{"a", 0.1f}};
+    audience->react = [&blow, target = body] { blow(*target); };
+    player->Play("walk");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(body || parent);
+  }
 }
 
 TEST_F(AnimationTest, TheAnimatorFollowsItsParametersAndCountsRounds) {

@@ -177,6 +177,21 @@ TEST_F(SceneTest, SceneChangesWaitForTheirGateAndSpareKeptObjects) {
   EXPECT_TRUE(kept && Scenes::FindNamed("next"));
 }
 
+TEST_F(SceneTest, WhereContentIsEssentialABrokenResourceEndsTheRun) {
+  WriteResource("Test/Broken.yaml", "name: a\nnoSuchField: 1\n");
+  Errors::MakeContentEssential();
+  const auto ends = [&](const std::function<void()>& cause, const char* naming) {
+    NewProbe()->Run(Later(NextFrame(), cause));
+    EXPECT_THAT([&] { RunFrames(2); }, testing::ThrowsMessage<FatalError>(HasSubstr(naming)));
+  };
+  ends([] { Scenes::Load("Nowhere"); }, "Nowhere");
+  ends([] { Template::Instantiate("Test/Broken"); }, "Test/Broken.yaml:2");
+
+  NewProbe()->Run(Later(NextFrame(), [] { throw std::runtime_error("expected"); }));
+  RunFrames(2);
+  expectedErrors = 1;
+}
+
 TEST_F(SceneTest, RoutinesWaitOnScaledTimeAndStopByNameOrDeactivation) {
   const Ref<Probe> probe = NewProbe();
   std::string done;

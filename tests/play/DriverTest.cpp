@@ -77,6 +77,7 @@ TEST_F(DriverTest, AProgramThatCannotStartSaysWhyInOneLine) {
   const std::pair<const char*, const char*> cases[] = {{"varnok", "display"},
                                                        {"varnok --frobnicate", "--frobnicate"},
                                                        {"varnok --size 12x", "--size"},
+                                                       {"varnok --settings broken.yaml", "broken.yaml:1"},
                                                        {"drive --settings broken.yaml", "broken.yaml:1"},
                                                        {"drive --settings unknown.yaml", "unknown.yaml:2"},
                                                        {"drive --settings missing.yaml", "missing.yaml"},

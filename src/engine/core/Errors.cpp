@@ -13,6 +13,7 @@ namespace {
 struct Tally {
   int count = 0;
   std::string last;
+  bool contentIsEssential = false;
 };
 
 }  // namespace
@@ -23,6 +24,13 @@ void Errors::Report(std::string_view message) {
   tally.last = message;
   fmt::print(stderr, "error: {}\n", message);
 }
+
+void Errors::ReportContent(std::string_view message) {
+  if (PerRun<Tally>().contentIsEssential) throw FatalError(std::string(message));
+  Report(message);
+}
+
+void Errors::MakeContentEssential() { PerRun<Tally>().contentIsEssential = true; }
 
 int Errors::Count() { return PerRun<Tally>().count; }
 

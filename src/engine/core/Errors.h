@@ -22,6 +22,12 @@ class Errors {
  public:
   /// Prints and counts one.
   static void Report(std::string_view message);
+  /// A resource that cannot be used: reported like any other error, or, once content has been made
+  /// essential, the end of the run.
+  static void ReportContent(std::string_view message);
+  /// For the game itself, which could only go on without a scene or a piece of one: a battle that waits
+  /// on its loading screen for ever, or an arena without its player.
+  static void MakeContentEssential();
   static int Count();
   static const std::string& Last();
 };
@@ -33,6 +39,8 @@ void Guarded(Callback&& callback) {
     callback();
   } catch (const FatalError&) {
     throw;
+  } catch (const ContentError& error) {
+    Errors::ReportContent(error.what());
   } catch (const std::exception& error) {
     Errors::Report(error.what());
   }

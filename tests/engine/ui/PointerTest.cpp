@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Slider.h"
@@ -121,18 +122,25 @@ TEST_F(PointerTest, ADragReportsWhereItWasDropped) {
 }
 
 TEST_F(PointerTest, AHandlerMayThrowOrDestroyEverything) {
-  const auto button = Add("{Rectangle: {}, Button: {}}");
-  button->Get<Button>()->clicked.Add([&] {
-    canvas->Destroy();
-    throw std::runtime_error("expected");
-  });
-  expectedErrors = 1;
-  Down(middle, 1);
-  Tap(middle);
-  Move(middle + 30.f, 1);
-  Up(middle, 1);
-  EXPECT_FALSE(button);
-  EXPECT_FALSE(Interface::Selected());
+  WriteResource("Scenes/Empty.yaml", "objects: []");
+  const std::function<void(Object&)> blows[] = {[](Object& canvas) { canvas.Destroy(); },
+                                                [](Object&) { Scenes::Load("Empty"); }};
+  for (const auto& blow : blows) {
+    canvas = Build("Canvas: {referenceSize: [1280, 720]}");
+    const auto button = Add("{Rectangle: {}, Button: {}}");
+    button->Get<Button>()->clicked.Add([&blow, this] {
+      blow(*canvas);
+      throw std::runtime_error("expected");
+    });
+    Down(middle, 1);
+    Tap(middle);
+    Move(middle + 30.f, 1);
+    Up(middle, 1);
+    RunFrames();
+    EXPECT_FALSE(button);
+    EXPECT_FALSE(Interface::Selected());
+  }
+  expectedErrors = 2;
 }
 
 TEST_F(PointerTest, SlidersAndTogglesFollowTheFinger) {
