@@ -154,8 +154,8 @@ Gun Minigun() {
       .Add(Bar({2, 19}, {4.4f, 5.8f}, 1.1f), Parkerised());
   Grip(gun, -6.4f, Polymer());
   Trigger(gun, -6.4f, Parkerised());
-  Belt(gun, {-4.6f, -0.8f, 10}, 7);
-  AmmunitionBox(gun, {-4.5f, -11.4f, 10}, {6, 5.2f, 5}, Enamel(0x4b5560));
+  Belt(gun, {-4.6f, -0.8f, 4}, 7);
+  AmmunitionBox(gun, {-4.5f, -12.6f, 4}, {6, 4.2f, 4.5f}, Enamel(0x4b5560));
   gun.On(Gun::kAction).Add(Tube({21, 66}, 0, 1, 6), Parkerised());
   const Paint scorched = Steel().Over(0x4a3d62, [](Vec3 p) { return 0.75f * Ramp(48, 70, p.z); });
   for (const float degrees : {30, 90, 150}) {
@@ -166,12 +166,19 @@ Gun Minigun() {
     gun.Add(Lathe(0, {{z, 3.7}, {z + 0.4f, 4.1}, {z + 2.4f, 4.1}}), Blued());
   gun.On(Gun::kBody);
   RingSight(gun, {15, 5.8f}, 10.5f, Parkerised());
-  Foregrip(gun, {20.5f, -6.4f}, Polymer());
+  // The carrying grip sits out on a collar round the barrels, clear of the ammunition box, so that the left
+  // hand on it is seen from the eye.
+  constexpr float kCollar = 50;
+  gun.Add(
+         Lathe(0, {{kCollar - 2, 4.2}, {kCollar - 1.6f, 4.6}, {kCollar + 1.6f, 4.6}, {kCollar + 2, 4.2}}, 16),
+         Parkerised())
+      .Add(Bar({kCollar - 1.6f, kCollar + 1.6f}, {-6.4f, -3.8f}, 1.4f, 0.3f), Parkerised());
+  Foregrip(gun, {kCollar - 1, -6.4f}, Polymer());
   gun.action = Gun::Action::kSpin;
   gun.muzzle = kForward * 72.f;
   gun.barrelCircle = kCircle;
   gun.eyeRelief = 36;
-  gun.hip = {{21, -14.5f, 41}, {-2.5f, -8, 0}};
+  gun.hip = {{15, -8.5f, 52}, {-2.5f, -8, 0}};
   gun.kick = 0.6f;
   gun.flashSize = 1.5f;
   gun.spread = 2;
