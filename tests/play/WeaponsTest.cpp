@@ -159,6 +159,25 @@ TEST_F(WeaponsTest, RecoilReturnsToTheAimAndShakesLeaveTheSightsTrue) {
   EXPECT_LT(glm::distance(player->FpsCamera->Owner().Forward(), player->Owner().Forward()), 1e-4f);
 }
 
+TEST_F(WeaponsTest, ReloadsLeaveTheAimWhereItWas) {
+  EnterBattle();
+  Take(WeaponType::Rifle);
+  player->Owner().SetLocalEuler({10, 0, 0});
+  for (int reload = 0; reload < 4; ++reload) {
+    player->Reload(true);
+    ASSERT_TRUE(UntilStatus(Status::idle, 5));
+  }
+  EXPECT_NEAR(player->Owner().LocalEuler().x, 10, 0.01f);
+  // A reload in the middle of a recovery finishes it and undoes no more.
+  ASSERT_TRUE(Press());
+  driver->Step(0.05f);
+  LetGo();
+  player->Reload(false);
+  ASSERT_EQ(player->status, Status::reload);
+  ASSERT_TRUE(UntilStatus(Status::idle, 5));
+  EXPECT_NEAR(player->Owner().LocalEuler().x, 10, 0.01f);
+}
+
 TEST_F(WeaponsTest, RocketsAndTheLastRoundOfTheLauncherExplode) {
   EnterBattle();
   const auto target = Stand(Ahead(300)), beside = Stand(Ahead(290, 60)), far = Stand(Ahead(300, -120));

@@ -283,6 +283,8 @@ class CharacterControllerr final : public engine::Component {
   /// The part of the last kick that has been undone.
   float YRealMove = 0;
   bool FireMore = false;
+  /// A kick has been given that the recovery has not yet undone in full.
+  bool kickToUndo = false;
   /// The crosshair; its first four children are its arms.
   Ref<Object> TargetCanvas;
   std::array<Vec3, 4> TargetObjPos;

@@ -35,6 +35,7 @@ void CharacterControllerr::KickUp() {
   Turn({YRealMove != 0 ? YRealMove : handling.Ymove, 0, 0});
   YRealMove = 0;
   FireMore = false;
+  kickToUndo = true;
 }
 
 void CharacterControllerr::CameraShake() {
@@ -67,12 +68,15 @@ engine::Routine CharacterControllerr::waitToRecoverTweenMove() {
   FireMore = true;
   const float step = handling.Ymove / kRecoveryFrames;
   co_await engine::NextFrame();
-  for (int frame = 0; frame < kRecoveryFrames; ++frame) {
+  // A reload or a zoom starts the recovery too. Only a kick is undone, and only once, or the view would
+  // sink a little with each of them.
+  for (int frame = 0; frame < kRecoveryFrames && kickToUndo && YRealMove > handling.Ymove; ++frame) {
     Turn({-step, 0, 0});
     YRealMove = std::max(YRealMove + step, handling.Ymove);
     co_await engine::NextFrame();
   }
   YRealMove = 0;
+  kickToUndo = false;
 }
 
 void CharacterControllerr::SetTargetMove(float moveIndex) {
