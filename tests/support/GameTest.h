@@ -6,9 +6,16 @@
 
 #include "drive/Driver.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Strings.h"
 #include "game/hub/MediumManager.h"
 #include "game/ui/UIManager.h"
 #include "support/TemporaryFolder.h"
+
+/// A number that a long run sets through the environment, such as its minutes or its seed.
+inline int FromEnvironment(const char* name, int otherwise) {
+  const char* text = std::getenv(name);
+  return text ? engine::ParseNumber<int>(text).value() : otherwise;
+}
 
 /// The whole game on the shipped content, with a data directory of its own. An error that escapes a callback
 /// fails the test.

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "drive/Bot.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "game/combat/CharacterControllerr.h"
 
 namespace drive {
 
@@ -11,6 +13,16 @@ using engine::Input;
 using engine::Vec2;
 
 std::string RandomPlayer::Act(Driver& driver) {
+  if (OneIn(150)) {
+    fights_ = !fights_;
+    fights_ ? Bot::Attach(driver, random_.Below(0, 1 << 30)) : Bot::Detach(driver);
+    return fights_ ? "bot on" : "bot off";
+  }
+  // Now and then it plays a battle in earnest, so that it also wins some and sees what follows.
+  if (fights_ && game::CharacterControllerr::Instance() && !OneIn(40)) {
+    driver.Step(1);
+    return "watch";
+  }
   std::string deed;
   if (OneIn(60)) {
     deed = MoveTheClock(driver);
