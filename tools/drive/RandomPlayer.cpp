@@ -13,13 +13,23 @@ using engine::Input;
 using engine::Vec2;
 
 std::string RandomPlayer::Act(Driver& driver) {
-  if (OneIn(150)) {
-    fights_ = !fights_;
-    fights_ ? Bot::Attach(driver, random_.Below(0, 1 << 30)) : Bot::Detach(driver);
-    return fights_ ? "bot on" : "bot off";
+  // Now and then it plays battles in earnest, so that it also wins some and sees what follows; it stops
+  // only between battles.
+  const bool inBattle = static_cast<bool>(game::CharacterControllerr::Instance());
+  if (!fights_ && OneIn(150)) {
+    fights_ = true;
+    // A finger left down would hold the bot's view still.
+    Input::ReleaseAll();
+    fingerIsDown_ = {};
+    Bot::Attach(driver, random_.Below(0, 1 << 30));
+    return "bot on";
   }
-  // Now and then it plays a battle in earnest, so that it also wins some and sees what follows.
-  if (fights_ && game::CharacterControllerr::Instance() && !OneIn(40)) {
+  if (fights_ && !inBattle && OneIn(20)) {
+    fights_ = false;
+    Bot::Detach(driver);
+    return "bot off";
+  }
+  if (fights_ && inBattle && !OneIn(40)) {
     driver.Step(1);
     return "watch";
   }
