@@ -72,12 +72,9 @@ TEST_P(AStage, IsWonByAFullyUpgradedPlayer) {
   SkipEntryDialogs();
   EnterLobby();
   drive::Campaigner player(*driver);
-  int first = GetParam(), last = GetParam();
-  if (const char* range = std::getenv("VARNOK_STAGES"); range && GetParam() == 1) {
-    const std::string_view text(range);
-    first = engine::ParseNumber<int>(text.substr(0, text.find('-'))).value();
-    last = engine::ParseNumber<int>(text.substr(text.find('-') + 1)).value();
-  }
+  auto [first, last] = std::pair(GetParam(), GetParam());
+  if (const auto range = RangeFromEnvironment("VARNOK_STAGES"); range && GetParam() == 1)
+    std::tie(first, last) = *range;
   for (int stage = first; stage <= last; ++stage) {
     const drive::Campaigner::Battle battle = player.PlayStage(stage);
     Report(battle, 1);
@@ -122,11 +119,11 @@ class GunTrial : public GameTest {
   }
 };
 
-/// One rifle of each rarity; for every gun, VARNOK_ALL_GUNS=1 ./test -R GunTrial
+/// One rifle of each rarity; for every gun, VARNOK_GUNS=1-27 ./test -R GunTrial
 TEST_F(GunTrial, ARarerRifleClearsAStageSooner) {
   const int stage = FromEnvironment("VARNOK_GUN_STAGE", 30);
-  if (FromEnvironment("VARNOK_ALL_GUNS", 0) != 0) {
-    for (int gun = 1; gun <= kGunCount; ++gun) ReportGun(gun, Try(gun, stage));
+  if (const auto guns = RangeFromEnvironment("VARNOK_GUNS")) {
+    for (int gun = guns->first; gun <= guns->second; ++gun) ReportGun(gun, Try(gun, stage));
     return;
   }
   float sooner = engine::kUnlimited;
