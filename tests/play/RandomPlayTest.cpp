@@ -1,18 +1,18 @@
 #include <deque>
+#include <iostream>
+#include <map>
+#include <set>
 
 #include "drive/RandomPlayer.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
+#include "game/core/GameDefines.h"
 #include "support/GameTest.h"
 
 namespace game {
 namespace {
-
-int FromEnvironment(const char* name, int otherwise) {
-  const char* text = std::getenv(name);
-  return text ? engine::ParseNumber<int>(text).value() : otherwise;
-}
 
 /// For a long run: VARNOK_RANDOM_MINUTES=600 VARNOK_RANDOM_SEED=7 ./test -R RandomPlay
 class RandomPlayTest : public GameTest, public testing::WithParamInterface<int> {
@@ -37,13 +37,38 @@ class RandomPlayTest : public GameTest, public testing::WithParamInterface<int> 
 
   void Play(drive::RandomPlayer& player) {
     const float before = engine::Time::UnscaledNow();
-    latest.push_back(player.Act(*driver));
+    const std::string deed = player.Act(*driver);
+    latest.push_back(deed);
     if (latest.size() > 25) latest.pop_front();
     played += engine::Time::UnscaledNow() - before;
     if (CanStartABattle()) lastInLobby = played;
+    Count(deed);
+  }
+
+  /// What it did and where it went, so that a run that never leaves the title screen shows.
+  void Count(const std::string& deed) {
+    ++deeds[deed.substr(0, deed.find(' '))];
+    const std::string scene = engine::Scenes::CurrentName();
+    if (scene != lastScene && scene.starts_with(kBattleScene)) ++battles;
+    if (scene != lastScene && scene == kBalanceScene) ++wins;
+    lastScene = scene;
+    if (!Top().empty()) panels.insert(Top());
+  }
+
+  void PrintCounts() const {
+    std::string counts;
+    for (const auto& [deed, count] : deeds) counts += " " + deed + " " + std::to_string(count);
+    std::string seen;
+    for (const std::string& panel : panels) seen += " " + panel;
+    std::cout << played / 60 << " minutes:" << counts << "; " << battles << " battles, " << wins << " won; "
+              << panels.size() << " panels:" << seen << "\n";
   }
 
   std::deque<std::string> latest;
+  std::map<std::string, int> deeds;
+  std::set<std::string> panels;
+  std::string lastScene;
+  int battles = 0, wins = 0;
   double played = 0;
   double lastInLobby = 0;
 };
@@ -62,6 +87,9 @@ TEST_P(RandomPlayTest, NothingBreaksAndTheLobbyStaysWithinReach) {
                        << ", following " << testing::PrintToString(latest);
     if (player.OneIn(3000)) player.OneIn(2) ? Restart() : Boot();
   }
+  PrintCounts();
+  // Even a short run leaves the title screen and opens something.
+  EXPECT_GE(panels.size(), 3U);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromStage, RandomPlayTest, testing::Values(1, 40, 300),

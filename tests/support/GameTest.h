@@ -6,9 +6,28 @@
 
 #include "drive/Driver.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Strings.h"
 #include "game/hub/MediumManager.h"
 #include "game/ui/UIManager.h"
 #include "support/TemporaryFolder.h"
+
+/// A number that a long run sets through the environment, such as its minutes or its seed.
+inline int FromEnvironment(const char* name, int otherwise) {
+  const char* text = std::getenv(name);
+  return text ? engine::ParseNumber<int>(text).value() : otherwise;
+}
+
+/// A range such as "1-495" that a long run sets through the environment; nothing when it is not set.
+inline std::optional<std::pair<int, int>> RangeFromEnvironment(const char* name) {
+  const char* text = std::getenv(name);
+  if (!text) return std::nullopt;
+  const std::string_view range(text);
+  const size_t dash = range.find('-');
+  const auto first = engine::ParseNumber<int>(range.substr(0, dash));
+  const auto last = dash == std::string_view::npos ? first : engine::ParseNumber<int>(range.substr(dash + 1));
+  if (!first || !last) throw std::invalid_argument(std::string(name) + " takes a range such as 1-495");
+  return std::pair(*first, *last);
+}
 
 /// The whole game on the shipped content, with a data directory of its own. An error that escapes a callback
 /// fails the test.

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "drive/Bot.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "game/combat/CharacterControllerr.h"
 
 namespace drive {
 
@@ -11,6 +13,26 @@ using engine::Input;
 using engine::Vec2;
 
 std::string RandomPlayer::Act(Driver& driver) {
+  // Now and then it plays battles in earnest, so that it also wins some and sees what follows; it stops
+  // only between battles.
+  const bool inBattle = static_cast<bool>(game::CharacterControllerr::Instance());
+  if (!fights_ && OneIn(150)) {
+    fights_ = true;
+    // A finger left down would hold the bot's view still.
+    Input::ReleaseAll();
+    fingerIsDown_ = {};
+    Bot::Attach(driver, random_.Below(0, 1 << 30));
+    return "bot on";
+  }
+  if (fights_ && !inBattle && OneIn(20)) {
+    fights_ = false;
+    Bot::Detach(driver);
+    return "bot off";
+  }
+  if (fights_ && inBattle && !OneIn(40)) {
+    driver.Step(1);
+    return "watch";
+  }
   std::string deed;
   if (OneIn(60)) {
     deed = MoveTheClock(driver);

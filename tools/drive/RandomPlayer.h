@@ -8,7 +8,7 @@
 namespace drive {
 
 /// A player without a plan, for finding what nobody thought of: taps, drags, several fingers, keys, pauses
-/// and jumps of the clock.
+/// and jumps of the clock. Now and then it lets the `Bot` fight for a while.
 class RandomPlayer {
  public:
   explicit RandomPlayer(uint64_t seed) : random_(seed) {}
@@ -27,6 +27,7 @@ class RandomPlayer {
 
   engine::RandomStream random_;
   std::array<bool, 3> fingerIsDown_{};
+  bool fights_ = false;
 };
 
 }  // namespace drive

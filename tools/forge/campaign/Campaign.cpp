@@ -30,9 +30,9 @@ Curve Through(std::vector<Curve::Key> keys) {
 
 // By stage number.
 const Curve kWaves = Through({{1, 3}, {12, 4}, {60, 5}});
-const Curve kCrittersInAWave = Through({{1, 6}, {4, 9}, {12, 11}, {24, 12}, {100, 15}, {495, 19}});
+const Curve kCrittersInAWave = Through({{1, 6}, {4, 9}, {12, 12}, {24, 14}, {100, 15}, {495, 19}});
 const Curve kHealthFactor =
-    Through({{1, 1}, {8, 1.15f}, {24, 1.2f}, {60, 1.5f}, {150, 2.6f}, {300, 4.6f}, {495, 7}});
+    Through({{1, 1}, {8, 1.35f}, {24, 1.65f}, {60, 1.8f}, {150, 2.6f}, {300, 4.6f}, {495, 7}});
 const Curve kFortHealth = Through({{1, 400}, {8, 500}, {24, 700}, {100, 1100}, {495, 1800}});
 const Curve kDashChance = Through({{1, 0}, {12, 2}, {100, 4}, {495, 6}});
 const Curve kThreeStarReward = Through({{1, 300}, {24, 1300}, {100, 5000}, {250, 16000}, {495, 42000}});

@@ -1,0 +1,140 @@
+#include <fmt/ranges.h>
+
+#include "drive/Campaigner.h"
+#include "engine/core/Strings.h"
+#include "game/data/Lookups.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+void Report(const drive::Campaigner::Battle& battle, int attempt) {
+  fmt::print("stage {:3} try {} {:4} {:6.1f} s  fort at least {:3.0f}%  {}/{} killed  on {}  kinds",
+             battle.stage, attempt,
+             battle.won    ? "won"
+             : battle.hung ? "hung"
+                           : "lost",
+             battle.seconds, battle.lowestFort * 100, battle.kills, battle.total, battle.battlefield);
+  for (const int kind : battle.kinds) fmt::print(" {}", kind);
+  fmt::print("\n");
+}
+
+/// For the whole first chapters: VARNOK_CAMPAIGN_STAGES=24 ./test -R CampaignTest
+TEST(CampaignTest, ANewPlayerClimbsWithWhatItEarnsAndFewRetries) {
+  constexpr int kMostTries = 3;
+  TemporaryFolder folder;
+  drive::Driver::Options options;
+  options.dataDirectory = folder / "data";
+  drive::Driver driver(options);
+  drive::Campaigner player(driver);
+  int retries = 0;
+  for (int stage = 1, stages = FromEnvironment("VARNOK_CAMPAIGN_STAGES", 3); stage <= stages; ++stage) {
+    for (int attempt = 1;; ++attempt) {
+      const std::vector<std::string> bought = player.SpendEarnings();
+      fmt::print("  bought [{}], with {} money left\n", fmt::join(bought, " "), Save().PlayerMoney);
+      const drive::Campaigner::Battle battle = player.PlayNextStage();
+      Report(battle, attempt);
+      ASSERT_FALSE(battle.hung) << "stage " << stage;
+      ASSERT_EQ(engine::Errors::Count(), 0) << engine::Errors::Last();
+      if (battle.won) break;
+      ++retries;
+      ASSERT_LT(attempt, kMostTries) << "stage " << stage;
+    }
+    ASSERT_EQ(Save().wave, stage + 1);
+  }
+  fmt::print("{} retries, {} dialogs answered, {} waits for stamina\n", retries, player.Dialogs(),
+             player.Waits());
+}
+
+/// Everything bought and at its best, as at the end of the campaign, with the best gun in hand.
+void MaxOut(SaveData& save) {
+  constexpr float kFullAttribute = kMaxAttributeLevel * 0.04f;
+  std::ranges::fill(save.WeaponLevelList, kMaxUpgradeLevel);
+  std::ranges::fill(save.AddWeaponPowerLevel, kMaxStrengthenLevel);
+  std::ranges::fill(save.WeaponCardNumList, 1);
+  std::ranges::fill(save.SkillLevelList, kMaxUpgradeLevel);
+  std::ranges::fill(save.SkillCardNumList, 1);
+  std::ranges::fill(save.PropLevel, kMaxAttributeLevel);
+  for (float PlayerProp::*bonus : {&PlayerProp::Money, &PlayerProp::Bullet, &PlayerProp::DpsPower,
+                                   &PlayerProp::Hp, &PlayerProp::SkillCd})
+    save.playerProp.*bonus = kFullAttribute;
+  // The gun that clears crowds fastest; the last sniper is for giants.
+  save.mainWeaponID = static_cast<int>(WeaponType::AK47PRO);
+  save.wave = kStageCount + 1;
+}
+
+class AStage : public GameTest, public testing::WithParamInterface<int> {};
+
+/// For them all, a share to a process: VARNOK_STAGES=1-495 ./test -R AStage/1
+TEST_P(AStage, IsWonByAFullyUpgradedPlayer) {
+  Boot();
+  MaxOut(Save());
+  SkipEntryDialogs();
+  EnterLobby();
+  drive::Campaigner player(*driver);
+  auto [first, last] = std::pair(GetParam(), GetParam());
+  if (const auto range = RangeFromEnvironment("VARNOK_STAGES"); range && GetParam() == 1)
+    std::tie(first, last) = *range;
+  for (int stage = first; stage <= last; ++stage) {
+    const drive::Campaigner::Battle battle = player.PlayStage(stage);
+    Report(battle, 1);
+    EXPECT_TRUE(battle.won) << "stage " << stage;
+    if (battle.hung) Boot(), MaxOut(Save()), SkipEntryDialogs(), EnterLobby();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spread, AStage, testing::Values(1, 23, 96, 210, 333, 495),
+                         testing::PrintToStringParamName());
+
+using IdlePlayTest = GameTest;
+
+TEST_F(IdlePlayTest, AnIdlePlayerLosesTheFirstStage) {
+  EnterLobby();
+  drive::Campaigner player(*driver);
+  const drive::Campaigner::Battle battle = player.PlayStage(1, true);
+  EXPECT_FALSE(battle.won);
+  EXPECT_FALSE(battle.hung);
+  EXPECT_EQ(battle.lowestFort, 0);
+}
+
+class GunTrial : public GameTest {
+ protected:
+  /// The same stage with the same record, but for the gun in hand, at its first level.
+  drive::Campaigner::Battle Try(int gun, int stage) {
+    Boot();
+    SaveData& save = Save();
+    std::ranges::fill(save.PropLevel, kMaxAttributeLevel / 2);
+    save.WeaponCardNumList.at(gun - 1) = 1;
+    save.mainWeaponID = gun;
+    save.wave = stage;
+    SkipEntryDialogs();
+    EnterLobby();
+    return drive::Campaigner(*driver).PlayStage(stage);
+  }
+
+  static void ReportGun(int gun, const drive::Campaigner::Battle& battle) {
+    const GunData& data = *GunDataManager::GetGunInfo(gun);
+    fmt::print("gun {:2} {:16} {} stars: ", gun, data.Name, data.Star);
+    Report(battle, 1);
+  }
+};
+
+/// One rifle of each rarity; for every gun, VARNOK_GUNS=1-27 ./test -R GunTrial
+TEST_F(GunTrial, ARarerRifleClearsAStageSooner) {
+  const int stage = FromEnvironment("VARNOK_GUN_STAGE", 30);
+  if (const auto guns = RangeFromEnvironment("VARNOK_GUNS")) {
+    for (int gun = guns->first; gun <= guns->second; ++gun) ReportGun(gun, Try(gun, stage));
+    return;
+  }
+  float sooner = engine::kUnlimited;
+  for (const WeaponType gun : {WeaponType::Rifle, WeaponType::SCAR, WeaponType::G36, WeaponType::AK47PRO}) {
+    const drive::Campaigner::Battle battle = Try(static_cast<int>(gun), stage);
+    ReportGun(static_cast<int>(gun), battle);
+    EXPECT_TRUE(battle.won);
+    EXPECT_LT(battle.seconds, sooner) << engine::NameOf(gun);
+    sooner = battle.seconds;
+  }
+}
+
+}  // namespace
+}  // namespace game
