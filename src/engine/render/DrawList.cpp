@@ -41,10 +41,10 @@ void DrawList::JoinBodies() {
   std::vector<Body> bodies;
   std::vector<Item> kept;
   for (const Item& item : solid_) {
-    const auto body = std::ranges::find_if(
-        bodies, [&](const Body& body) { return item.skinned && SharesBody(kept[body.lead], item); });
+    const auto body =
+        std::ranges::find_if(bodies, [&](const Body& body) { return SharesBody(kept[body.lead], item); });
     if (body == bodies.end()) {
-      bodies.push_back({kept.size(), {{item.part, item.mesh}}});
+      if (item.skinned) bodies.push_back({kept.size(), {{item.part, item.mesh}}});
       kept.push_back(item);
     } else {
       body->pieces.push_back({item.part, item.mesh});
@@ -59,7 +59,7 @@ void DrawList::JoinBodies() {
 
 bool DrawList::SharesBody(const Item& one, const Item& other) const {
   // The same rows bend the pieces alike, so that a joined part is drawn exactly as its pieces would be.
-  return one.skinned && one.order == other.order && std::ranges::equal(Pose(one), Pose(other)) &&
+  return other.skinned && one.order == other.order && std::ranges::equal(Pose(one), Pose(other)) &&
          *one.material == *other.material;
 }
 
