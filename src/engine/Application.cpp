@@ -28,6 +28,9 @@ namespace engine {
 namespace {
 
 constexpr int kLargeBlock = 1 << 20;
+/// Fixing the first threshold also fixes this one at its small default, and the heap would then shrink and
+/// grow again every frame, each time faulting its pages back in.
+constexpr int kKeptFreeTop = 16 << 20;
 
 }  // namespace
 
@@ -38,6 +41,7 @@ Application::RunScope::~RunScope() { detail::EndRun(); }
 Application::Application(const Options& options) : options_(options) {
   // Left to itself, the allocator soon keeps freed pictures in its heaps instead of giving them back.
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeTop);
   Resources::Open(options.resources);
   if (!options.settings.empty()) Settings::Override(options.settings);
   Random::Seed(options.seed);

@@ -25,9 +25,9 @@ constexpr int kCrowd = 30;
 constexpr int kHorde = 120;
 constexpr int kSimulatedFrames = 1200;
 constexpr int kWarmingFrames = 10;
-constexpr int kDrawnFrames = 60;
+constexpr int kDrawnFrames = 40;
 constexpr int kBattles = 50;
-constexpr float kSkirmishSeconds = 12;
+constexpr float kSkirmishSeconds = 6;
 
 void Require(bool done, const std::string& what) {
   if (!done) throw std::runtime_error("the game did not " + what);

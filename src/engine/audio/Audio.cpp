@@ -49,6 +49,7 @@ void Audio::Update() {
   if (!playback.mixer) return;
 
   std::vector<const Voice*> voices;
+  voices.reserve(playback.sources.size());
   for (const Ref<SoundSource>& source : playback.sources) voices.push_back(&source->Tune());
   playback.mixer->Mix(std::move(voices), Time::UnscaledDelta());
 }

@@ -1,6 +1,7 @@
 #include "engine/net/Transfer.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ void Transfer::FollowRedirects() {
 
 bool Transfer::SetBody(std::string body, const Http::Pairs& headers) {
   for (const auto& [name, value] : headers) {
-    const std::string line = name + ": " + value;
+    const std::string line = fmt::format("{}: {}", name, value);
     if (line.find_first_of("\r\n") != std::string::npos) {
       Fail("a header holds a line break");
       return false;

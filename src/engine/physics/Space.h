@@ -78,7 +78,7 @@ class Space {
   /// Calls `visit(const Entry&)` for those that `entry` can meet within `range` of where it is.
   template <class Visit>
   void ForEachAround(const Entry& entry, float range, Visit&& visit) const {
-    const Ball bounds = entry.Bounds();
+    const Ball& bounds = entry.Bounds();
     if (bounds.radius == 0) return;
     ForEach(entry.Source().meets, [&](const Entry& other) {
       if (other.IsNear({bounds.center, bounds.radius + range + Convex::kSkin}) && entry.CanMeet(other)) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/PerRun.h"
+#include "engine/render/JoinedParts.h"
 #include "engine/render/gpu/QuadBuffer.h"
 
 namespace engine {
@@ -22,12 +24,43 @@ void DrawList::AddMatrix(const Mat4& meshToWorld) {
 }
 
 void DrawList::AddParts(const Shown& shown, Item item, float detail) {
-  for (const Mesh::Part& part : shown.mesh.LevelFor(shown.shareOfPicture * detail).parts) {
+  item.mesh = &shown.mesh;
+  for (const Mesh::Part& part : shown.mesh->LevelFor(shown.shareOfPicture * detail).parts) {
     item.part = &part;
     item.material = part.material < shown.materials.size() ? &shown.materials[part.material]
-                                                           : &shown.mesh.Materials()[part.material];
+                                                           : &shown.mesh->Materials()[part.material];
     (IsSeeThrough(item.material->blending) ? seeThrough_ : solid_).push_back(item);
   }
+}
+
+void DrawList::JoinBodies() {
+  struct Body {
+    size_t lead;
+    std::vector<JoinedParts::Piece> pieces;
+  };
+  std::vector<Body> bodies;
+  std::vector<Item> kept;
+  for (const Item& item : solid_) {
+    const auto body =
+        std::ranges::find_if(bodies, [&](const Body& body) { return SharesBody(kept[body.lead], item); });
+    if (body == bodies.end()) {
+      if (item.skinned) bodies.push_back({kept.size(), {{item.part, item.mesh}}});
+      kept.push_back(item);
+    } else {
+      body->pieces.push_back({item.part, item.mesh});
+      kept[body->lead].bounds.Include(item.bounds);
+    }
+  }
+  for (const Body& body : bodies) {
+    if (body.pieces.size() > 1) kept[body.lead].part = &PerRun<JoinedParts>().Of(body.pieces);
+  }
+  solid_ = std::move(kept);
+}
+
+bool DrawList::SharesBody(const Item& one, const Item& other) const {
+  // The same rows bend the pieces alike, so that a joined part is drawn exactly as its pieces would be.
+  return other.skinned && one.order == other.order && std::ranges::equal(Pose(one), Pose(other)) &&
+         *one.material == *other.material;
 }
 
 void DrawList::BeginQuads(const QuadLook& look, int order) {
@@ -47,7 +80,7 @@ void DrawList::AddQuad(const Quad& quad) {
 size_t DrawList::TrianglesAt(float detail) const {
   size_t triangles = 2 * quads_.size();
   for (const auto& [shown, item] : meshes_) {
-    for (const Mesh::Part& part : shown.mesh.LevelFor(shown.shareOfPicture * detail).parts)
+    for (const Mesh::Part& part : shown.mesh->LevelFor(shown.shareOfPicture * detail).parts)
       triangles += part.indices.size() / 3;
   }
   return triangles;
@@ -55,6 +88,7 @@ size_t DrawList::TrianglesAt(float detail) const {
 
 void DrawList::Finish(float detail, QuadBuffer& buffer) {
   for (const auto& [shown, item] : meshes_) AddParts(shown, item, detail);
+  JoinBodies();
   // By the far side, so that the ground comes after what stands on it.
   for (Item& item : solid_) {
     item.distance = glm::distance(view_.eye, item.bounds.Center()) + glm::length(item.bounds.Size()) / 2;

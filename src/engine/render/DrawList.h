@@ -28,6 +28,8 @@ class DrawList {
   /// One draw call: a part of a mesh, or else quads.
   struct Item {
     const Mesh::Part* part = nullptr;
+    /// Whose part it is.
+    const Asset<Mesh>* mesh = nullptr;
     const Material* material = nullptr;
     bool skinned = false;
     QuadLook look;
@@ -41,7 +43,7 @@ class DrawList {
 
   /// A mesh whose level is still to be chosen.
   struct Shown {
-    const Mesh& mesh;
+    const Asset<Mesh>& mesh;
     /// In place of the mesh's own, as far as they go.
     std::span<const Material> materials;
     float shareOfPicture;
@@ -74,6 +76,9 @@ class DrawList {
 
  private:
   void AddParts(const Shown& shown, Item item, float detail);
+  /// Pieces of one body are drawn together where they look alike.
+  void JoinBodies();
+  bool SharesBody(const Item& one, const Item& other) const;
 
   View view_;
   Item open_;

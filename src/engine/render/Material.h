@@ -21,6 +21,7 @@ struct Material {
   /// From a .yaml resource with those fields.
   static Asset<Material> Read(const std::string& path);
   void Fields(FieldVisitor& field);
+  bool operator==(const Material&) const = default;
 
   /// A program under "Shaders/"; empty for the usual one of whatever is drawn.
   std::string shader;

@@ -30,7 +30,7 @@ Bounds MeshRenderer::WorldBounds() const {
 void MeshRenderer::Submit(DrawList& list) const {
   const Bounds bounds = WorldBounds();
   if (!list.Seen().Sees(bounds)) return;
-  list.BeginMesh({*mesh, materials, ShareOfPicture(list.Seen(), bounds)}, bounds, order, IsBent());
+  list.BeginMesh({mesh, materials, ShareOfPicture(list.Seen(), bounds)}, bounds, order, IsBent());
   SubmitPose(list);
 }
 

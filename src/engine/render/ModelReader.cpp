@@ -173,6 +173,7 @@ Asset<Mesh> ModelReader::ReadMesh(int index, int skin) {
   }
 
   std::vector<Material> materials;
+  materials.reserve(slots.size());
   for (const int material : slots) materials.push_back(material < 0 ? Material() : ReadMaterial(material));
   return std::make_shared<Mesh>(std::move(levels), std::move(materials), ReadBindPose(skin));
 }

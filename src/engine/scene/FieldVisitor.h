@@ -115,6 +115,7 @@ class FieldVisitor {
   template <class T, class Order>
   void Visit(std::map<std::string, T, Order>& map) {
     std::vector<std::string> keys;
+    keys.reserve(map.size());
     for (const auto& entry : map) keys.push_back(entry.first);
     VisitKeys(keys);
     for (const std::string& key : keys) (*this)(key, map[key]);

@@ -42,7 +42,7 @@ Ref<Object> FirstLive(Test test) {
 void Scenes::Load(const std::string& name) { LoadInBackground(name)->AllowActivation(); }
 
 std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const std::string& name) {
-  const auto load = std::make_shared<SceneLoad>();
+  auto load = std::make_shared<SceneLoad>();
   PerRun<State>().incoming = State::Incoming{name, load};
   return load;
 }

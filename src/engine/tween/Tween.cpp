@@ -23,7 +23,9 @@ struct Tween::State final : Tracked {
 
   void Step() {
     const float delta = unscaled ? Time::UnscaledDelta() : Time::Delta();
-    if (delta == 0 || (elapsed += delta) + kRounding < delay) return;
+    if (delta == 0) return;
+    elapsed += delta;
+    if (elapsed + kRounding < delay) return;
     if (!apply) apply = begin();
 
     const double played = std::max(elapsed - delay, 0.0);

@@ -9,9 +9,8 @@ using engine::Image;
 using engine::Text;
 
 SkillButton SkillButton::Prepare(const engine::Object& button) {
-  const SkillButton parts{button.Get<Image>("Skill"), button.Get<Image>("ImageCD"),
-                          button.Get<Image>("OkImage"), button.Get<Text>("LostTimeText"),
-                          button.Get<Text>("Num")};
+  SkillButton parts{button.Get<Image>("Skill"), button.Get<Image>("ImageCD"), button.Get<Image>("OkImage"),
+                    button.Get<Text>("LostTimeText"), button.Get<Text>("Num")};
   parts.ShowCooldown(false);
   parts.image_CDOk->SetAlpha(0);
   parts.image_Skill->SetAlpha(0);

@@ -21,7 +21,7 @@ class HeroMananger final : public engine::Component {
   };
 
   /// Empty outside a battle.
-  static inline engine::Ref<HeroMananger> _HeroMananger;
+  static inline engine::Ref<HeroMananger> _HeroMananger;  // NOLINT(bugprone-reserved-identifier)
 
   void Fields(engine::FieldVisitor& field) override;
 

@@ -38,6 +38,7 @@ void GiveStartingStock(SaveData& save) {
   PadFrom(save.SkillCardNumList, {0, 1, 0, 0, 1, 0, 1, 0, 1});
 
   std::vector<HeroSkill> skills;
+  skills.reserve(std::size(MediumManager::Change));
   for (const int id : MediumManager::Change) skills.push_back({.ID = id});
   PadFrom(save.HeroSkills, skills);
   std::vector<HeroGun> guns = {{.ID = 1, .Bullet = 1}};

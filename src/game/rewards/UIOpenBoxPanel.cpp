@@ -139,7 +139,7 @@ void UIOpenBoxPanel::Celebrate(int i, const Card& card) {
   const std::array bursts = {GreenPar, BluePar, PurplePar, OrangePar, OrangePar};
   constexpr std::array kSounds = {DBMusic::OpenCard, DBMusic::OpenCard, DBMusic::level2card,
                                   DBMusic::level3card, DBMusic::level3card};
-  const Ref<ParticleSystem> burst = bursts.at(card.Stars());
+  const Ref<ParticleSystem>& burst = bursts.at(card.Stars());
   UIManager::Instance().LoadObjToShow(burst->Owner().Name(), burst, kBurstSeconds, Owner(),
                                       Owner().ToLocal(itemPoolList[i]->Position()), engine::Vec3(1));
   PlaySound(kSounds.at(card.Stars()));

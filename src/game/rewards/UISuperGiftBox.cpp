@@ -159,7 +159,7 @@ engine::Routine UISuperGiftBox::InitGetPrizeButton() {
 }
 
 Ref<Object> UISuperGiftBox::MakeButton(bool isVideo, const Ref<Object>& place, float scale) {
-  const Ref<Object> button = (isVideo ? adGetPrize : freeGetPrize)->Clone(place->Parent());
+  Ref<Object> button = (isVideo ? adGetPrize : freeGetPrize)->Clone(place->Parent());
   engine::Show(button);
   button->SetLocalPosition(place->LocalPosition());
   button->SetLocalScale(scale);

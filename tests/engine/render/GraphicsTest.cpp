@@ -49,6 +49,36 @@ TEST_F(GraphicsTest, BonesBendTheirOwnCopyAndCarryItIntoView) {
   EXPECT_TRUE(Shows({-1.95, 2.2}, kBlue));
 }
 
+TEST_F(GraphicsTest, PiecesOfABodyThatLookAlikeAreDrawnTogether) {
+  // A second piece on the same bones, beside the flag.
+  TestModel model;
+  const int corners = model.Add<float>("VEC3", {-4, -1, 0, 0, -1, 0, 0, 1, 0, -4, 1, 0});
+  model.json["meshes"].push_back(model.json["meshes"][1]);
+  model.json["meshes"][2]["primitives"][0]["attributes"]["POSITION"] = corners;
+  model.json["meshes"][2]["primitives"][0]["indices"] = model.json["meshes"][0]["primitives"][0]["indices"];
+  model.json["nodes"].push_back({{"name", "Patch"}, {"mesh", 2}, {"skin", 0}});
+  model.json["scenes"][0]["nodes"].push_back(3);
+  WriteResource("Test/Pieces.glb", model.Pack());
+  const Ref<Object> body = Build("model: Test/Pieces");
+  const auto patch = body->Get<SkinnedMeshRenderer>("Patch");
+
+  EXPECT_EQ(Draw().drawCalls, 1);
+  EXPECT_EQ(Graphics::LastFrame().triangles, 4);
+  EXPECT_TRUE(Shows({-1, 0.5}, kWhite));
+  EXPECT_TRUE(Shows({3, 0.5}, kWhite));
+
+  patch->materials[0].color = kRed;
+  EXPECT_EQ(Draw().drawCalls, 2);
+  EXPECT_TRUE(Shows({-1, 0.5}, kWhite));
+  EXPECT_TRUE(Shows({3, 0.5}, kRed));
+
+  patch->materials[0].color = kWhite;
+  patch->SetEnabled(false);
+  EXPECT_EQ(Draw().triangles, 2);
+  EXPECT_TRUE(Shows({-1, 0.5}, kWhite));
+  EXPECT_TRUE(Shows({3, 0.5}, kBlue));
+}
+
 TEST_F(GraphicsTest, DetailFollowsSizeOnScreenAndQuality) {
   const Ref<Object> flag = Build("{model: Test/Flag, position: [0, 0, 4]}");
   EXPECT_EQ(Draw().triangles, 2);

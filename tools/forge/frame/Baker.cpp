@@ -207,7 +207,9 @@ void Baker::TrimCache() const {
   uintmax_t kept = 0;
   for (const auto& [time, entry] : newestFirst) {
     const uintmax_t size = fs::file_size(entry, goneMeanwhile);
-    if (!goneMeanwhile && (kept += size) > kCacheBytes) fs::remove(entry, goneMeanwhile);
+    if (goneMeanwhile) continue;
+    kept += size;
+    if (kept > kCacheBytes) fs::remove(entry, goneMeanwhile);
   }
 }
 

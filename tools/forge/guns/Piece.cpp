@@ -154,6 +154,7 @@ Piece Peg(Vec3 from, Vec3 to, float radius, int sides) {
 
 Piece Wire(const std::vector<Vec3>& path, float radius, int sides) {
   std::vector<Knot> knots;
+  knots.reserve(path.size());
   for (const Vec3& point : path) knots.push_back({point, radius});
   return {Chain(knots), TubeMesh(knots, sides)};
 }

@@ -48,7 +48,8 @@ std::vector<Vec4> Canvas::Spread() const {
   std::vector<bool> known(colors.size());
   std::vector<int> queue;
   for (int i = 0; i < std::ssize(colors); ++i) {
-    if ((known[i] = misses_[i] < kFringe)) queue.push_back(i);
+    known[i] = misses_[i] < kFringe;
+    if (known[i]) queue.push_back(i);
   }
   for (size_t next = 0; next < queue.size(); ++next) {
     const int from = queue[next], x = from % size_;

@@ -34,6 +34,7 @@ class Painter {
 
   void Paint(const Mesh& mesh, int samples, Canvas& canvas) const {
     std::vector<float> openness;
+    openness.reserve(mesh.vertices.size());
     for (const Vertex& vertex : mesh.vertices) openness.push_back(Openness(vertex));
     for (int triangle = 0; triangle < mesh.TriangleCount(); ++triangle) {
       glm::mat3 positions, normals;

@@ -26,6 +26,7 @@ std::string_view Bytes(const std::vector<T>& items) {
 template <class Item, class Get>
 auto Collect(const std::vector<Item>& items, Get get) {
   std::vector<decltype(get(items[0]))> values;
+  values.reserve(items.size());
   for (const Item& item : items) values.push_back(get(item));
   return values;
 }

@@ -103,6 +103,7 @@ Mesh ExtrudedMesh(std::vector<Vec2> outline, float fromZ, float toZ) {
 
 Mesh LatheMesh(const std::vector<Vec2>& profile, int sides, float creaseDegrees) {
   std::vector<std::vector<Vec3>> rings;
+  rings.reserve(profile.size());
   for (const Vec2& point : profile) rings.push_back(Circle(kUp * point.y, {}, point.x, sides));
   return Loft(rings, creaseDegrees);
 }

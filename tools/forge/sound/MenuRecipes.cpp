@@ -9,7 +9,8 @@ constexpr float kLowD = 146.83f, kMiddleD = 2 * kLowD, kHighD = 4 * kLowD, kTopA
 
 Sound Coins(Synth& s, int count, float seconds) { return Shower(s, Material::kCoin, 3100, count, seconds); }
 Sound Sparkle(Synth& s, float seconds) {
-  return Shower(s, Material::kGlass, 4800, 26 * seconds, seconds).Reverb(0.8, 0.6);
+  const auto sparks = static_cast<int>(26 * seconds);
+  return Shower(s, Material::kGlass, 4800, sparks, seconds).Reverb(0.8, 0.6);
 }
 
 // Controls.

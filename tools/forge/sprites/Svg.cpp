@@ -9,7 +9,6 @@
 namespace forge {
 namespace {
 
-using engine::Color;
 using engine::Picture;
 
 constexpr double kLargestSide = 8192;

@@ -40,13 +40,13 @@ Studio::Studio(const std::filesystem::path& resources, glm::ivec2 size, int supe
 }
 
 Ref<Object> Studio::AddModel(const std::string& path) {
-  const Ref<Object> subject = Object::Create(path);
+  Ref<Object> subject = Object::Create(path);
   Resources::Require<Model>(path)->Build(*subject);
   return subject;
 }
 
 Ref<Object> Studio::AddTemplate(const std::string& path) {
-  const Ref<Object> subject = Template::Instantiate(path);
+  Ref<Object> subject = Template::Instantiate(path);
   subject->SetActive(true);
   return subject;
 }

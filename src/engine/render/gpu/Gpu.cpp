@@ -92,7 +92,8 @@ void Gpu::SetBlending(Blending blending) {
 }
 
 void Gpu::DrawTriangles(size_t firstIndex, size_t indexCount) {
-  const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));
+  const auto* offset =
+      reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));  // NOLINT(performance-no-int-to-ptr)
   glDrawElements(GL_TRIANGLES, static_cast<int>(indexCount), GL_UNSIGNED_INT, offset);
   counts_.triangles += static_cast<int>(indexCount / 3);
   ++counts_.drawCalls;

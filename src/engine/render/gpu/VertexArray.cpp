@@ -14,8 +14,9 @@ VertexArray::VertexArray(size_t vertexSize, std::initializer_list<Attribute> att
   GLuint location = 0;
   for (const Attribute& attribute : attributes) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, attribute.count, GL_FLOAT, GL_FALSE, static_cast<int>(vertexSize),
-                          reinterpret_cast<const void*>(attribute.offset));
+    glVertexAttribPointer(
+        location++, attribute.count, GL_FLOAT, GL_FALSE, static_cast<int>(vertexSize),
+        reinterpret_cast<const void*>(attribute.offset));  // NOLINT(performance-no-int-to-ptr)
   }
 }
 

@@ -27,7 +27,7 @@ bool CanMerge(const Inventory& a, const Inventory& b) {
 /// The first of the pool that is not busy, or a new copy; moved to `place`.
 Ref<Object> TakeIdle(std::vector<Ref<Object>>& pool, engine::Vec3 place, bool (*isBusy)(const Ref<Object>&)) {
   const auto idle = std::find_if_not(pool.begin(), pool.end(), isBusy);
-  const Ref<Object> taken = idle != pool.end() ? *idle : pool.emplace_back(pool[0]->Clone(pool[0]->Parent()));
+  Ref<Object> taken = idle != pool.end() ? *idle : pool.emplace_back(pool[0]->Clone(pool[0]->Parent()));
   taken->SetPosition(place);
   return taken;
 }

@@ -201,8 +201,9 @@ Creature Turtle() {
            Mottled(0x7c8464, 0x3c4434, 1), 0.5f);
   const Sculpture bare = beast.trunk;
   for (int spike = 0; spike < 9; ++spike) {
-    const Vec3 out = glm::normalize(Vec3((spike % 3 - 1) * 0.8f, 1, (spike / 3 - 1) * 0.8f)),
-               root = Touch(bare, {0, 11, 0}, -out);
+    // A grid of three by three.
+    const int column = spike % 3 - 1, row = spike / 3 - 1;
+    const Vec3 out = glm::normalize(Vec3(column * 0.8f, 1, row * 0.8f)), root = Touch(bare, {0, 11, 0}, -out);
     beast.trunk.Add(Limb(root - out * 0.6f, 1.9f, root + out * (spike % 3 == 1 ? 6.f : 4.5f), 0.2f), Ivory(),
                     0.4f);
   }

@@ -51,11 +51,14 @@ void Fort(const Builder& b, const FortStyle& style) {
   Post(b, style);
   Rear(b, style);
   for (int i = 0; i < kPieces; ++i) {
-    const Builder pivot = b.Around((i - kPieces / 2) * kPieceDegrees, kBarricadeRadius);
+    const int fromMiddle = i - kPieces / 2;
+    const Builder pivot = b.Around(fromMiddle * kPieceDegrees, kBarricadeRadius);
     style.piece(pivot.MovingPart("Piece" + std::to_string(i + 1), style.matter).At({0, 0, -3}), i);
   }
   for (int i = 0; i < 2 * kFlankStretches; ++i) {
-    const float bearing = kPieces * kPieceDegrees / 2 + (i / 2 + 0.5f) * kFlankDegrees;
+    // One stretch to each side in turn.
+    const int stretch = i / 2;
+    const float bearing = kPieces * kPieceDegrees / 2 + (stretch + 0.5f) * kFlankDegrees;
     style.flank(b.Around(i % 2 ? bearing : -bearing, kBarricadeRadius + 4), i);
   }
 }
