@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "engine/core/Errors.h"
-#include "engine/core/Files.h"
 
 namespace engine {
 namespace {
@@ -23,18 +24,16 @@ glm::ivec2 CheckedSize(bool readable, glm::ivec2 size, const std::string& name) 
 }
 
 /// Filtering straight colours would let those of invisible pixels bleed into the edges.
-Picture Premultiply(Picture picture) {
-  for (size_t i = 0; i < picture.rgba.size(); i += kChannels) {
-    uint8_t* pixel = &picture.rgba[i];
+void Premultiply(std::span<uint8_t> rgba) {
+  for (size_t i = 0; i < rgba.size(); i += kChannels) {
+    uint8_t* pixel = &rgba[i];
     if (pixel[3] == 255) continue;
     for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
   }
-  return picture;
 }
 
-void SendPixels(int x, int y, const Picture& picture) {
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  picture.rgba.data());
+void SendPixels(int x, int y, glm::ivec2 size, const uint8_t* rgba) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
 }  // namespace
@@ -96,35 +95,62 @@ void Texture::Update(int x, int y, const Picture& picture) {
   }
   if (!object_) return;
   glBindTexture(GL_TEXTURE_2D, object_.Name());
-  SendPixels(x, y, Premultiply(picture));
+  Picture premultiplied = picture;
+  Premultiply(premultiplied.rgba);
+  SendPixels(x, y, {picture.width, picture.height}, premultiplied.rgba.data());
 }
 
 Picture Texture::Pixels() const {
   if (IsMade()) return made_;
-  const std::string name = path_.empty() ? "a model's embedded image" : path_ + ".png";
-  try {
-    Picture picture = Picture::Decode(file_.empty() ? encoded_ : ReadFile(file_));
-    if (glm::ivec2(picture.width, picture.height) != size_) throw std::runtime_error("its size has changed");
-    return picture;
-  } catch (const std::runtime_error& error) {
-    throw ContentError(name + ": " + error.what());
+  Picture picture(size_.x, size_.y);
+  std::copy_n(Decode().get(), picture.rgba.size(), picture.rgba.data());
+  return picture;
+}
+
+Texture::Decoded Texture::Decode() const {
+  const size_t bytes = static_cast<size_t>(size_.x) * size_.y * kChannels;
+  if (IsMade()) {
+    Decoded copy(static_cast<uint8_t*>(std::malloc(bytes)), std::free);
+    if (!copy) throw std::bad_alloc();
+    std::copy_n(made_.rgba.data(), bytes, copy.get());
+    return copy;
   }
+  // Straight from the file, and kept in the decoder's own buffer: reading the file first, or copying the
+  // pixels into a Picture, would hold a large battlefield's atlas two or three times over while it decodes.
+  glm::ivec2 size;
+  Decoded pixels(file_.empty() ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded_.data()),
+                                                       static_cast<int>(encoded_.size()), &size.x, &size.y,
+                                                       nullptr, kChannels)
+                               : stbi_load(file_.c_str(), &size.x, &size.y, nullptr, kChannels),
+                 stbi_image_free);
+  const std::string name = path_.empty() ? "a model's embedded image" : path_ + ".png";
+  if (!pixels) throw ContentError(name + ": not a readable picture");
+  if (size != size_) throw ContentError(name + ": its size has changed");
+  return pixels;
 }
 
 void Texture::Prepare() const {
   if (object_ || prepared_.valid()) return;
-  prepared_ = std::async(IsMade() ? std::launch::deferred : std::launch::async,
-                         [this] { return Premultiply(Pixels()); });
+  prepared_ = std::async(IsMade() ? std::launch::deferred : std::launch::async, [this] {
+    Decoded pixels = Decode();
+    Premultiply({pixels.get(), static_cast<size_t>(size_.x) * size_.y * kChannels});
+    return pixels;
+  });
 }
 
 unsigned Texture::Uploaded() const {
   if (object_) return object_.Name();
   Prepare();
+  // The pixels before the storage, and the mipmaps after the pixels are freed: the graphics library's copy
+  // then never lies beside the decoder's buffers, nor the decoded pixels beside the mipmaps being made.
+  Decoded pixels(nullptr, std::free);
+  Guarded([this, &pixels] { pixels = prepared_.get(); });
   object_ = GpuObject(GpuObject::Kind::Texture);
   const int levels = mipmaps_ ? std::bit_width(static_cast<unsigned>(std::max(size_.x, size_.y))) : 1;
   glBindTexture(GL_TEXTURE_2D, object_.Name());
   glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size_.x, size_.y);
-  Guarded([this] { SendPixels(0, 0, prepared_.get()); });
+  if (pixels) SendPixels(0, 0, size_, pixels.get());
+  pixels.reset();
   if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
   return object_.Name();
 }

@@ -34,8 +34,11 @@ class Texture {
 
  private:
   friend class Gpu;
+  /// RGBA pixels of the texture's size, freed with std::free.
+  using Decoded = std::unique_ptr<uint8_t, void (*)(void*)>;
 
   void ReadOptions();
+  Decoded Decode() const;
   bool IsMade() const { return !made_.rgba.empty(); }
   /// The graphics library's name for it.
   unsigned Uploaded() const;
@@ -50,7 +53,7 @@ class Texture {
   Picture made_;
   mutable GpuObject object_;
   /// Last, so that its thread has ended before what it reads is destroyed.
-  mutable std::future<Picture> prepared_;
+  mutable std::future<Decoded> prepared_;
 };
 
 /// A texture that is shown whole.

@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <malloc.h>
+
 #include <optional>
 
 #include "engine/core/Errors.h"
@@ -102,6 +104,9 @@ void Scenes::AdvanceLoad() {
   state.current->SetActive(true);
   incoming.load->progress_ = 1;
   Resources::UnloadUnused();
+  // What the last scene freed lies scattered through the heaps, which keep it; the next scene's pictures
+  // would be decoded on top of it.
+  malloc_trim(0);
 }
 
 std::unique_ptr<Object> Scenes::Read(const std::string& name) {
