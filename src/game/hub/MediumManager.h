@@ -61,6 +61,11 @@ class MediumManager final : public MonoSingleton<MediumManager> {
   std::vector<int> PropNeed;
   std::vector<int> AddPowerPostList;
 
+  // Equipment
+
+  /// Files a new piece, at its row's values, in the first empty entry of the record.
+  static void AddNewEquip(int itemId, int itemStar);
+
   // The battle
 
   /// Clears the totals of the last battle.
