@@ -163,6 +163,8 @@ class MediumManager final : public MonoSingleton<MediumManager> {
 
   /// The next toast's.
   std::string TipsString;
+  /// The group "Tips" of the language table, which holds the toasts.
+  std::vector<Row<LanguageData>> languageDatasTips;
   LanguageManager language = LanguageManager::IsForeigner;
   LanguageType GameLanguage = LanguageType::Chinese;
 
