@@ -116,6 +116,23 @@ TEST_F(EnemiesTest, OneBornWhereNoWayLeadsToTheFortStillComes) {
   EXPECT_TRUE(UntilBlow());
 }
 
+TEST_F(EnemiesTest, AtTheHeraldedHatchEachEnemyAwaitsAFallingStarOfItsOwn) {
+  Release({cuipi1});
+  const engine::Ref<engine::Object> herald = Director().Owner().Find("Du");
+  Director().IntanceCommonObj(static_cast<int>(cuipi1), 2, {});
+  Director().ActiveCommonObj(static_cast<int>(cuipi1), 2, herald, true);
+  const auto shown = [] { return Director().Visible().size(); };
+  driver->Step(1);
+  EXPECT_EQ(shown(), 1u) << "the star is still falling";
+  driver->Step(0.2f);
+  ASSERT_EQ(shown(), 2u);
+  EXPECT_LT(glm::distance(Director().Visible().back()->Owner().Position(), herald->Position()), 30);
+  driver->Step(1.9f);
+  EXPECT_EQ(shown(), 2u) << "the second waits until the first star has settled";
+  driver->Step(1.3f);
+  EXPECT_EQ(shown(), 3u);
+}
+
 TEST_F(EnemiesTest, StunsAndSlowsHoldAnAttackerOnlyWhileTheyLast) {
   Release({luren1});
   for (const DBEnemy kind : {luren1, luren_hudun_yiji, Dapang2, Dapang6}) {

@@ -120,5 +120,21 @@ TEST_F(EquipmentTest, UnknownEntriesShowEmptyAndNewPiecesTakeTheFirstFreeSlot) {
   EXPECT_EQ(driver->Find(Field("bagView/View/Content"))->ChildCount(), 37);
 }
 
+TEST_F(EquipmentTest, TheHubFilesANewPieceInTheFirstEmptyEntry) {
+  EnterLobby();
+  Entry(0) = {43};
+  Hub().AddNewEquip(6, 2);
+  Hub().AddNewEquip(993, 1);
+  EXPECT_EQ(Entry(1), (OneEquipData{62, 8, 0, 16, 0}));
+  EXPECT_EQ(Entry(2).ID, 0) << "an unknown piece is not filed";
+  Open();
+  EXPECT_TRUE(driver->IsVisible(Slot(1) + "/Item/Face/Icon"));
+
+  for (OneEquipData& entry : Save().EquipSaveDatas) entry.ID = entry.ID == 0 ? 11 : entry.ID;
+  const std::vector<OneEquipData> full = Save().EquipSaveDatas;
+  Hub().AddNewEquip(6, 2);
+  EXPECT_EQ(Save().EquipSaveDatas, full);
+}
+
 }  // namespace
 }  // namespace game

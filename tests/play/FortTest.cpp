@@ -114,6 +114,26 @@ TEST_F(FeedbackTest, TheBarsShowTheEnemyUnderTheCrosshair) {
   EXPECT_FALSE(driver->IsVisible("DamaHpManager.SliderHp"));
 }
 
+TEST_F(FeedbackTest, OnlyTheLastOfSeveralWavesIsAnnouncedAcrossTheScreen) {
+  Prepare({{DBEnemy::cuipi1}, {DBEnemy::cuipi1}});
+  engine::Object& hint = *driver->Find("DamaHpManager.LastHint");
+  const auto shown = [&hint] { return hint.Get<engine::CanvasGroup>()->alpha; };
+  Director().OutReleaseEnemy();
+  driver->Step(0.5f);
+  EXPECT_EQ(shown(), 0) << "the first wave";
+
+  Director().OutReleaseEnemy();
+  driver->Step(0.35f);
+  EXPECT_EQ(shown(), 1);
+  EXPECT_EQ(hint.LocalPosition().x, 0);
+  driver->Step(2.4f);
+  EXPECT_EQ(shown(), 0);
+  const float beyondTheLeftEdge = -(engine::Rectangle::Of(DamaHpManager::_instance->Owner()).Size().x +
+                                    engine::Rectangle::Of(hint).Size().x) /
+                                  2;
+  EXPECT_FLOAT_EQ(hint.LocalPosition().x, beyondTheLeftEdge);
+}
+
 TEST_F(FeedbackTest, TheSummonEffectServesOneBirthAndIsFreeInTheNextBattle) {
   EnterBattle();
   CreateParticleManager::Instance().FlyToTheTarget(Ahead(500));

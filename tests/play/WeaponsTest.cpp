@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "game/battle_ui/DamaHpManager.h"
 #include "game/combat/Gun.h"
 #include "support/CombatTest.h"
 
@@ -273,6 +274,8 @@ class KillCameraTest : public CombatTest {
     AimAt(last);
   }
 
+  static float OverlayAlpha() { return DamaHpManager::_instance->Owner().Get<engine::CanvasGroup>()->alpha; }
+
   engine::Ref<Dummy> last;
 };
 
@@ -281,6 +284,7 @@ TEST_F(KillCameraTest, TheLastKillWaitsForItsBulletInSlowMotion) {
   FireOnce();
   EXPECT_EQ(Time::Scale(), 0.5f);
   EXPECT_TRUE(Hub().IAmWinner);
+  EXPECT_EQ(OverlayAlpha(), 0) << "no numbers or bars in the kill camera's picture";
   driver->Step(1.7f);
   EXPECT_EQ(Time::Scale(), 0.1f);
   EXPECT_THAT(last->wounds, SizeIs(0));
@@ -298,6 +302,7 @@ TEST_F(KillCameraTest, TheBattleGoesOnWhenTheTargetSurvives) {
   EXPECT_FALSE(player->isSlow || Hub().IAmWinner || Hub().IsSlowCamera);
   EXPECT_FALSE(engine::Scenes::FindNamed("SlowCamera"));
   EXPECT_TRUE(engine::Scenes::FindNamed("Crosshair"));
+  EXPECT_EQ(OverlayAlpha(), 1);
 
   last->invincible = false;
   FireOnce();

@@ -97,7 +97,7 @@ void UICharacterPanel::Listen() {
   events.Listen(Event::ShowNowBulletString, {this, &UICharacterPanel::ShowNowBulletString});
   events.Listen(Event::ShowTotalBullet, {this, &UICharacterPanel::ShowTotalBullet});
   events.Listen(Event::ShowHp, {this, &UICharacterPanel::ShowHp});
-  events.Listen(Event::ShowFortHp, {this, &UICharacterPanel::ShowFortHp});
+  events.Listen(Event::ShowFortHp, {this, &UICharacterPanel::ShowReduceFortHp});
   events.Listen(Event::SetLimit, {this, &UICharacterPanel::SetLimit});
   events.Listen(Event::CloseButtonPanel, {this, &UICharacterPanel::CloseButtonPanel});
   events.Listen(Event::CallBackRevive, {this, &UICharacterPanel::CallBackRevive});

@@ -148,7 +148,7 @@ class UICharacterPanel final : public UIBase {
   void ShowNowBulletString(const std::string& rounds) { text_NowBullet->text = rounds; }
   void ShowTotalBullet(int rounds);
   void ShowHp(float ratio);
-  void ShowFortHp(float ratio);
+  void ShowReduceFortHp(float ratio);
   /// Brings a bar to the value a moment after its partner.
   static void Follow(const Ref<Slider>& bar, float value);
   /// The flash of a heal.

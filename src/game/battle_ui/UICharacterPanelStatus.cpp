@@ -40,7 +40,7 @@ void UICharacterPanel::ShowHp(float ratio) {
   if (ratio <= 0) CoverScreen(kDyingSeconds).OnComplete([this] { JumpToBalance(Ending::PlayerDead); });
 }
 
-void UICharacterPanel::ShowFortHp(float ratio) {
+void UICharacterPanel::ShowReduceFortHp(float ratio) {
   DefenceSlider->SetValue(ratio);
   // From amber towards red.
   DefenceSlider->fill->color.g = colorTo1.g * (DefenceSlider->Value() + 1) / 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,13 @@ struct PlayerProp {
 
 /// One slot of the equipment bag.
 struct OneEquipData {
+  /// A saved id is the equipment's id times this, plus the stars.
+  static constexpr int kIdFactor = 10;
+
+  static OneEquipData Of(int item, int star, const std::array<float, 4>& values) {
+    return {item * kIdFactor + star, values[0], values[1], values[2], values[3]};
+  }
+
   /// The item's id times ten, plus its stars; 0 for an empty slot.
   int ID = 0;
   float Property1 = 0, Property2 = 0, Property3 = 0, Property4 = 0;

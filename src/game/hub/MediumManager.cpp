@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/FieldVisitor.h"
@@ -93,6 +96,20 @@ void MediumManager::BuildPriceCurves() {
 void MediumManager::AddPowerPost() {
   AddPowerPostList.resize(kMaxStrengthenLevel);
   GetNeed(19999, AddPowerPostList, 1, 0.14f);
+}
+
+void MediumManager::AddNewEquip(int itemId, int itemStar) {
+  const std::vector<EquipData>& rows = MyGame::Instance().m_equipDatas;
+  const auto row =
+      std::find_if(rows.begin(), rows.end(), [itemId](const EquipData& r) { return r.ID == itemId; });
+  if (row == rows.end())
+    return engine::Log::Error(fmt::format("AddNewEquip: no equipment row has the id {}", itemId));
+  std::vector<OneEquipData>& entries = Save().EquipSaveDatas;
+  const auto free =
+      std::find_if(entries.begin(), entries.end(), [](const OneEquipData& e) { return e.ID == 0; });
+  if (free == entries.end()) return engine::Log::Info("the bag is full");
+  const int star = std::max(itemStar, 1);
+  *free = OneEquipData::Of(itemId, star, row->ValuesAt(star));
 }
 
 void MediumManager::RecoverAward() {

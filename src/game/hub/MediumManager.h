@@ -61,6 +61,11 @@ class MediumManager final : public MonoSingleton<MediumManager> {
   std::vector<int> PropNeed;
   std::vector<int> AddPowerPostList;
 
+  // Equipment
+
+  /// Files a new piece, at its row's values, in the first empty entry of the record.
+  static void AddNewEquip(int itemId, int itemStar);
+
   // The battle
 
   /// Clears the totals of the last battle.
@@ -158,6 +163,8 @@ class MediumManager final : public MonoSingleton<MediumManager> {
 
   /// The next toast's.
   std::string TipsString;
+  /// The group "Tips" of the language table, which holds the toasts.
+  std::vector<Row<LanguageData>> languageDatasTips;
   LanguageManager language = LanguageManager::IsForeigner;
   LanguageType GameLanguage = LanguageType::Chinese;
 

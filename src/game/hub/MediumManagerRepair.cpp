@@ -108,6 +108,7 @@ void MediumManager::InitFirstData() {
   SetFirstValues(save);
   // The country is the one property that nothing above supplies.
   std::erase_if(save.absent, [](const std::string& name) { return name != "nowCountry"; });
+  languageDatasTips = LanguageDataManager::Group("Tips");
   GetSystemLanguage();
 }
 

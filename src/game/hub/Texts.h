@@ -22,6 +22,6 @@ enum class Tip {
   AlreadyClaimed
 };
 
-inline const std::string& TextOf(Tip tip) { return TextOf("Tips", static_cast<int>(tip)); }
+const std::string& TextOf(Tip tip);
 
 }  // namespace game

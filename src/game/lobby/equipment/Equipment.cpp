@@ -46,11 +46,7 @@ bool Equipment::CanMergeWith(const Equipment& other) const {
 
 int Equipment::StarValue() const { return star <= kMaxStar ? kStarValues[star - 1] : 0; }
 
-Equipment::Values Equipment::FreshValues() const {
-  const EquipData& row = *information.equipData;
-  const auto grown = [this](int base) { return static_cast<float>(base * star); };
-  return {grown(row.Damage), grown(row.Hp), grown(row.Clipsize), grown(row.Double)};
-}
+Equipment::Values Equipment::FreshValues() const { return information.equipData->ValuesAt(star); }
 
 void Equipment::GetSkillValue() {
   const EquipskillData* skill = information.equipskillData;

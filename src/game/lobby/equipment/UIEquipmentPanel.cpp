@@ -16,8 +16,6 @@ using engine::Ref;
 
 constexpr char equipSpriteLoadPath[] = "Equip/";
 constexpr char equipSkillSpriteLoadPath[] = "EquipSkill/";
-/// A saved id is the equipment's id times this, plus the stars.
-constexpr int kIdFactor = 10;
 
 InventoryInformation Describe(const EquipData& row) {
   InventoryInformation entry{&row,
@@ -142,8 +140,8 @@ void UIEquipmentPanel::SaveEquipData(const Inventory& slot) {
   std::vector<OneEquipData>& entries = Save().EquipSaveDatas;
   entries.resize(std::max(entries.size(), index + 1));
   if (const std::optional<Equipment> piece = slot.Contents()) {
-    const auto [atk, hp, mp, db] = piece->currentPropertyValue;
-    entries[index] = {piece->information.equipData->ID * kIdFactor + piece->star, atk, hp, mp, db};
+    entries[index] =
+        OneEquipData::Of(piece->information.equipData->ID, piece->star, piece->currentPropertyValue);
   } else {
     entries[index].ID = 0;
   }
@@ -158,8 +156,9 @@ std::optional<Equipment> UIEquipmentPanel::NewPiece(int itemId, int itemStar) co
 std::optional<Equipment> UIEquipmentPanel::ReadPiece(size_t entry) const {
   if (entry >= Save().EquipSaveDatas.size()) return std::nullopt;
   const OneEquipData& saved = Save().EquipSaveDatas[entry];
-  if (saved.ID / kIdFactor == 0) return std::nullopt;
-  std::optional<Equipment> piece = NewPiece(saved.ID / kIdFactor, saved.ID % kIdFactor);
+  if (saved.ID / OneEquipData::kIdFactor == 0) return std::nullopt;
+  std::optional<Equipment> piece =
+      NewPiece(saved.ID / OneEquipData::kIdFactor, saved.ID % OneEquipData::kIdFactor);
   if (piece)
     piece->currentPropertyValue = {saved.Property1, saved.Property2, saved.Property3, saved.Property4};
   return piece;
