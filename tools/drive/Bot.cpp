@@ -97,7 +97,7 @@ void Bot::Fight() {
   if (firing_ && !target_) LiftThumb(0);
   if (!IsThumbFree() || UseSkill()) return;
   if (onTarget_) return Shoot();
-  if (!target_ && player_->nowbullet * 2 < player_->totalBullet) Press(hud_->btn_Reload);
+  if (!target_ && IsWorthReloading()) Press(hud_->btn_Reload);
 }
 
 // The thumb on the buttons
@@ -130,6 +130,12 @@ bool Bot::AnswerDialogs() {
   if (answers.empty()) return false;
   if (IsThumbFree()) Press(answers[random_.Below(0, static_cast<int>(answers.size()))], kReadingSeconds);
   return true;
+}
+
+bool Bot::IsWorthReloading() const {
+  // A pump gun loads shell by shell and fires no more until it is done, so it is topped up in every lull.
+  if (game::IsShotgun(HeldGun())) return player_->nowbullet < player_->totalBullet;
+  return player_->nowbullet * 2 < player_->totalBullet;
 }
 
 bool Bot::UseSkill() {
