@@ -100,13 +100,14 @@ TEST_F(IdlePlayTest, AnIdlePlayerLosesTheFirstStage) {
 class GunTrial : public GameTest {
  protected:
   /// The same stage with the same record, but for the gun in hand and its upgrade level.
-  drive::Campaigner::Battle Try(int gun, int stage, int level) {
+  drive::Campaigner::Battle Try(int gun, int stage, int level, int strength = 0) {
     options.seed = FromEnvironment("VARNOK_SEED", 1);
     Boot();
     SaveData& save = Save();
     std::ranges::fill(save.PropLevel, kMaxAttributeLevel / 2);
     save.WeaponCardNumList.at(gun - 1) = 1;
     save.WeaponLevelList.at(gun - 1) = level;
+    save.AddWeaponPowerLevel.at(gun - 1) = strength;
     save.mainWeaponID = gun;
     save.wave = stage;
     SkipEntryDialogs();
@@ -135,8 +136,9 @@ class GunTrial : public GameTest {
 /// the game's seed: VARNOK_GUNS=1-27 VARNOK_GUN_STAGE=30 VARNOK_GUN_LEVEL=10 VARNOK_SEED=2 ./test -R GunTrial
 TEST_F(GunTrial, ARarerRifleClearsAStageSooner) {
   if (const auto guns = RangeFromEnvironment("VARNOK_GUNS")) {
-    const int stage = FromEnvironment("VARNOK_GUN_STAGE", 30), level = FromEnvironment("VARNOK_GUN_LEVEL", 0);
-    for (int gun = guns->first; gun <= guns->second; ++gun) Try(gun, stage, level);
+    const int stage = FromEnvironment("VARNOK_GUN_STAGE", 30), level = FromEnvironment("VARNOK_GUN_LEVEL", 0),
+              strength = FromEnvironment("VARNOK_GUN_STRENGTH", 0);
+    for (int gun = guns->first; gun <= guns->second; ++gun) Try(gun, stage, level, strength);
     return;
   }
   ExpectEachSooner({WeaponType::Rifle, WeaponType::SCAR, WeaponType::G36, WeaponType::AK47PRO}, 0);
