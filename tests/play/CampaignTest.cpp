@@ -99,41 +99,55 @@ TEST_F(IdlePlayTest, AnIdlePlayerLosesTheFirstStage) {
 
 class GunTrial : public GameTest {
  protected:
-  /// The same stage with the same record, but for the gun in hand, at its first level.
-  drive::Campaigner::Battle Try(int gun, int stage) {
+  /// The same stage with the same record, but for the gun in hand and its upgrade level.
+  drive::Campaigner::Battle Try(int gun, int stage, int level, int strength = 0) {
+    options.seed = FromEnvironment("VARNOK_SEED", 1);
     Boot();
     SaveData& save = Save();
     std::ranges::fill(save.PropLevel, kMaxAttributeLevel / 2);
     save.WeaponCardNumList.at(gun - 1) = 1;
+    save.WeaponLevelList.at(gun - 1) = level;
+    save.AddWeaponPowerLevel.at(gun - 1) = strength;
     save.mainWeaponID = gun;
     save.wave = stage;
     SkipEntryDialogs();
     EnterLobby();
-    return drive::Campaigner(*driver).PlayStage(stage);
-  }
-
-  static void ReportGun(int gun, const drive::Campaigner::Battle& battle) {
+    const drive::Campaigner::Battle battle = drive::Campaigner(*driver).PlayStage(stage);
     const GunData& data = *GunDataManager::GetGunInfo(gun);
     fmt::print("gun {:2} {:16} {} stars: ", gun, data.Name, data.Star);
     Report(battle, 1);
+    return battle;
+  }
+
+  /// Each gun, in order of rarity, wins the stage sooner than the one before it.
+  void ExpectEachSooner(std::initializer_list<WeaponType> guns, int level) {
+    constexpr int kStage = 30;
+    float sooner = engine::kUnlimited;
+    for (const WeaponType gun : guns) {
+      const drive::Campaigner::Battle battle = Try(static_cast<int>(gun), kStage, level);
+      EXPECT_TRUE(battle.won) << engine::NameOf(gun);
+      EXPECT_LT(battle.seconds, sooner) << engine::NameOf(gun);
+      sooner = battle.seconds;
+    }
   }
 };
 
-/// One rifle of each rarity; for every gun, VARNOK_GUNS=1-27 ./test -R GunTrial
+/// One rifle of each rarity, at its first level. For a survey of every gun on a stage, at a level and with
+/// the game's seed: VARNOK_GUNS=1-27 VARNOK_GUN_STAGE=30 VARNOK_GUN_LEVEL=10 VARNOK_SEED=2 ./test -R GunTrial
 TEST_F(GunTrial, ARarerRifleClearsAStageSooner) {
-  const int stage = FromEnvironment("VARNOK_GUN_STAGE", 30);
   if (const auto guns = RangeFromEnvironment("VARNOK_GUNS")) {
-    for (int gun = guns->first; gun <= guns->second; ++gun) ReportGun(gun, Try(gun, stage));
+    const int stage = FromEnvironment("VARNOK_GUN_STAGE", 30), level = FromEnvironment("VARNOK_GUN_LEVEL", 0),
+              strength = FromEnvironment("VARNOK_GUN_STRENGTH", 0);
+    for (int gun = guns->first; gun <= guns->second; ++gun) Try(gun, stage, level, strength);
     return;
   }
-  float sooner = engine::kUnlimited;
-  for (const WeaponType gun : {WeaponType::Rifle, WeaponType::SCAR, WeaponType::G36, WeaponType::AK47PRO}) {
-    const drive::Campaigner::Battle battle = Try(static_cast<int>(gun), stage);
-    ReportGun(static_cast<int>(gun), battle);
-    EXPECT_TRUE(battle.won);
-    EXPECT_LT(battle.seconds, sooner) << engine::NameOf(gun);
-    sooner = battle.seconds;
-  }
+  ExpectEachSooner({WeaponType::Rifle, WeaponType::SCAR, WeaponType::G36, WeaponType::AK47PRO}, 0);
+}
+
+/// The guns that the bot plays in their own ways, fully upgraded: pump guns, and a launcher among them.
+TEST_F(GunTrial, ARarerGunOfAnotherKindClearsAStageSooner) {
+  ExpectEachSooner({WeaponType::M870, WeaponType::M3S90, WeaponType::RPG7, WeaponType::M3S90PRO},
+                   kMaxUpgradeLevel);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/battle_ui/UISelectPanel.h"
 #include "game/combat/CharacterControllerr.h"
 #include "game/combat/Gun.h"
+#include "game/combat/Prop.h"
 #include "game/combat/Targets.h"
 #include "game/core/Tag.h"
 #include "game/enemies/ReadWave.h"
@@ -41,12 +42,23 @@ constexpr float kLookRoom = 0.12f;
 
 // Distances in the world.
 constexpr float kBodyRadius = 7, kNear = 260, kThrowRange = 340;
+/// Where the flame's trigger ends, ahead of the eye.
+constexpr float kFlameReach = 340;
 
 constexpr float kShortBurst = 0.4f, kLongBurst = 1.2f, kSpunUpBurst = 4;
 constexpr float kHurtFort = 0.65f;
 constexpr int kCrowd = 3;
 
 game::ReadWave::Enemies LivingEnemies() { return game::ReadWave::_readWave->Living(); }
+
+game::WeaponType HeldGun() { return game::Gun::Instance().weaponType; }
+
+/// How many would fall to a blast at this enemy, itself included.
+int CaughtInBlast(const game::ReadWave::Enemies& enemies, const engine::Ref<game::ZombiesBasic>& at) {
+  return static_cast<int>(std::ranges::count_if(enemies, [&](const engine::Ref<game::ZombiesBasic>& enemy) {
+    return glm::distance(enemy->Owner().Position(), at->Owner().Position()) < game::Prop::kBlastRadius;
+  }));
+}
 
 }  // namespace
 
@@ -85,7 +97,7 @@ void Bot::Fight() {
   if (firing_ && !target_) LiftThumb(0);
   if (!IsThumbFree() || UseSkill()) return;
   if (onTarget_) return Shoot();
-  if (!target_ && player_->nowbullet * 2 < player_->totalBullet) Press(hud_->btn_Reload);
+  if (!target_ && IsWorthReloading()) Press(hud_->btn_Reload);
 }
 
 // The thumb on the buttons
@@ -120,6 +132,12 @@ bool Bot::AnswerDialogs() {
   return true;
 }
 
+bool Bot::IsWorthReloading() const {
+  // A pump gun loads shell by shell and fires no more until it is done, so it is topped up in every lull.
+  if (game::IsShotgun(HeldGun())) return player_->nowbullet < player_->totalBullet;
+  return player_->nowbullet * 2 < player_->totalBullet;
+}
+
 bool Bot::UseSkill() {
   if (skillSeconds_ > 0) return false;
   const auto use = [this](const Ref<engine::Button>& button, int id) {
@@ -149,9 +167,10 @@ bool Bot::IsWorthUsing(SkillType skill) const {
 }
 
 void Bot::Shoot() {
-  const game::WeaponType gun = game::Gun::Instance().weaponType;
-  const bool isNear = DistanceTo(target_) < kNear;
-  if (gun == game::WeaponType::Flame && !isNear) return;
+  const game::WeaponType gun = HeldGun();
+  const float distance = DistanceTo(target_);
+  if (gun == game::WeaponType::Flame && distance >= kFlameReach) return;
+  const bool isNear = distance < kNear;
   const float burst = game::SpinsUp(gun) ? kSpunUpBurst : isNear ? kLongBurst : kShortBurst;
   firing_ = Press(hud_->btn_Fire, game::IsAutomatic(gun) ? burst : kTapSeconds);
 }
@@ -161,18 +180,22 @@ void Bot::Shoot() {
 void Bot::ChooseTarget() {
   glanceSeconds_ = kGlanceSeconds;
   error_ = {random_.Range(-kAimError, kAimError), random_.Range(-kAimError, kAimError)};
-  Enemy nearest;
+  // A rocket goes where it takes most along; anything else at whatever is nearest.
+  const bool blasts = HeldGun() == game::WeaponType::RPG7;
+  const game::ReadWave::Enemies enemies = LivingEnemies();
+  Enemy best;
   float least = engine::kUnlimited;
-  for (const Enemy& enemy : LivingEnemies()) {
+  for (const Enemy& enemy : enemies) {
     const float distance = DistanceTo(enemy) * (enemy == target_ ? kLoyalty : 1);
-    if (distance >= least || !ExposedPoint(enemy)) continue;
-    least = distance;
-    nearest = enemy;
+    const float cost = blasts ? distance / static_cast<float>(CaughtInBlast(enemies, enemy)) : distance;
+    if (cost >= least || !ExposedPoint(enemy)) continue;
+    least = cost;
+    best = enemy;
   }
-  if (std::exchange(target_, nearest) == nearest) return;
+  if (std::exchange(target_, best) == best) return;
   reactionSeconds_ = random_.Range(kQuickestReaction, kSlowestReaction);
-  aimsAtHead_ = random_.Value() < kHeadShare;
-  if (firing_ && !game::SpinsUp(game::Gun::Instance().weaponType)) LiftThumb(0);
+  aimsAtHead_ = !blasts && random_.Value() < kHeadShare;
+  if (firing_ && !game::SpinsUp(HeldGun())) LiftThumb(0);
 }
 
 std::optional<Vec3> Bot::ExposedPoint(const Enemy& enemy) const {

@@ -39,6 +39,7 @@ class Bot {
   void LiftThumb(float restSeconds);
   bool IsThumbFree() const { return !pressing_ && thumbSeconds_ <= 0; }
   bool AnswerDialogs();
+  bool IsWorthReloading() const;
   bool UseSkill();
   bool IsWorthUsing(game::SkillType skill) const;
   void Shoot();

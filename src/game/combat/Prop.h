@@ -12,12 +12,13 @@ namespace game {
 /// The base of everything that acts on the enemies round it.
 class Prop : public engine::Component {
  public:
+  /// How far a blast reaches an enemy's feet.
+  static constexpr float kBlastRadius = 80;
+
   void Fields(engine::FieldVisitor& field) override;
 
  protected:
   using Transform = engine::Ref<engine::Object>;
-
-  static constexpr float kBlastRadius = 80;
 
   static bool CompareThisTag(const std::string& tag);
   static bool GetIsDoubleMoney();
