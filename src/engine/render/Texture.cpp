@@ -6,16 +6,19 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <span>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Ktx.h"
 
 namespace engine {
 namespace {
 
 constexpr int kChannels = 4;
 constexpr int kLargestSide = 8192;
+constexpr char kRawExtension[] = ".ktx";
 
 glm::ivec2 CheckedSize(bool readable, glm::ivec2 size, const std::string& name) {
   if (!readable) throw ContentError(name + ": not a readable picture");
@@ -39,14 +42,21 @@ void SendPixels(int x, int y, glm::ivec2 size, const uint8_t* rgba) {
 }  // namespace
 
 Asset<Texture> Texture::Read(const std::string& path) {
-  const std::optional<std::filesystem::path> file = Resources::Locate(path, ".png");
-  if (!file) return {};
-  glm::ivec2 size;
-  const bool readable = stbi_info(file->c_str(), &size.x, &size.y, nullptr);
   auto texture = std::make_shared<Texture>();
-  texture->size_ = CheckedSize(readable, size, path + ".png");
+  if (const auto png = Resources::Locate(path, ".png")) {
+    glm::ivec2 size;
+    const bool readable = stbi_info(png->c_str(), &size.x, &size.y, nullptr);
+    texture->size_ = CheckedSize(readable, size, path + ".png");
+    texture->file_ = *png;
+  } else if (const auto raw = Resources::Locate(path, kRawExtension)) {
+    std::ifstream file(*raw, std::ios::binary);
+    texture->size_ =
+        CheckedSize(true, ktx::ReadLayout(file, path + kRawExtension).size, path + kRawExtension);
+    texture->file_ = *raw;
+  } else {
+    return {};
+  }
   texture->path_ = path;
-  texture->file_ = *file;
   texture->ReadOptions();
   return texture;
 }
@@ -115,6 +125,7 @@ Texture::Decoded Texture::Decode() const {
     std::copy_n(made_.rgba.data(), bytes, copy.get());
     return copy;
   }
+  if (file_.extension() == kRawExtension) return ReadRaw();
   // Straight from the file, and kept in the decoder's own buffer: reading the file first, or copying the
   // pixels into a Picture, would hold a large battlefield's atlas two or three times over while it decodes.
   glm::ivec2 size;
@@ -126,6 +137,24 @@ Texture::Decoded Texture::Decode() const {
   const std::string name = path_.empty() ? "a model's embedded image" : path_ + ".png";
   if (!pixels) throw ContentError(name + ": not a readable picture");
   if (size != size_) throw ContentError(name + ": its size has changed");
+  return pixels;
+}
+
+Texture::Decoded Texture::ReadRaw() const {
+  const std::string name = path_ + kRawExtension;
+  std::ifstream file(file_, std::ios::binary);
+  const ktx::Layout layout = ktx::ReadLayout(file, name);
+  if (layout.size != size_) throw ContentError(name + ": its size has changed");
+  const size_t rowBytes = static_cast<size_t>(size_.x) * kChannels;
+  Decoded pixels(static_cast<uint8_t*>(std::malloc(rowBytes * size_.y)), std::free);
+  if (!pixels) throw std::bad_alloc();
+  file.read(reinterpret_cast<char*>(pixels.get()), static_cast<std::streamsize>(rowBytes * size_.y));
+  if (!file) throw ContentError(name + ": the file ends early");
+  if (layout.topFirst) return pixels;
+  for (int row = 0; row < size_.y / 2; ++row) {
+    uint8_t* top = pixels.get() + row * rowBytes;
+    std::swap_ranges(top, top + rowBytes, pixels.get() + (size_.y - 1 - row) * rowBytes);
+  }
   return pixels;
 }
 
