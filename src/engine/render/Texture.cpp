@@ -19,6 +19,7 @@ namespace {
 constexpr int kChannels = 4;
 constexpr int kLargestSide = 8192;
 constexpr char kRawExtension[] = ".ktx";
+constexpr int kRawRowsAtOnce = 128;
 
 glm::ivec2 CheckedSize(bool readable, glm::ivec2 size, const std::string& name) {
   if (!readable) throw ContentError(name + ": not a readable picture");
@@ -125,7 +126,7 @@ Texture::Decoded Texture::Decode() const {
     std::copy_n(made_.rgba.data(), bytes, copy.get());
     return copy;
   }
-  if (file_.extension() == kRawExtension) return ReadRaw();
+  if (IsRaw()) return ReadRaw();
   // Straight from the file, and kept in the decoder's own buffer: reading the file first, or copying the
   // pixels into a Picture, would hold a large battlefield's atlas two or three times over while it decodes.
   glm::ivec2 size;
@@ -141,25 +142,42 @@ Texture::Decoded Texture::Decode() const {
 }
 
 Texture::Decoded Texture::ReadRaw() const {
+  const size_t rowBytes = static_cast<size_t>(size_.x) * kChannels;
+  Decoded pixels(static_cast<uint8_t*>(std::malloc(rowBytes * size_.y)), std::free);
+  if (!pixels) throw std::bad_alloc();
+  ReadRawRows(size_.y, [&](int top, int rows, uint8_t* strip) {
+    std::copy_n(strip, rows * rowBytes, pixels.get() + top * rowBytes);
+  });
+  return pixels;
+}
+
+bool Texture::IsRaw() const { return file_.extension() == kRawExtension; }
+
+void Texture::ReadRawRows(int rowsAtOnce, const std::function<void(int, int, uint8_t*)>& take) const {
   const std::string name = path_ + kRawExtension;
   std::ifstream file(file_, std::ios::binary);
   const ktx::Layout layout = ktx::ReadLayout(file, name);
   if (layout.size != size_) throw ContentError(name + ": its size has changed");
   const size_t rowBytes = static_cast<size_t>(size_.x) * kChannels;
-  Decoded pixels(static_cast<uint8_t*>(std::malloc(rowBytes * size_.y)), std::free);
-  if (!pixels) throw std::bad_alloc();
-  file.read(reinterpret_cast<char*>(pixels.get()), static_cast<std::streamsize>(rowBytes * size_.y));
-  if (!file) throw ContentError(name + ": the file ends early");
-  if (layout.topFirst) return pixels;
-  for (int row = 0; row < size_.y / 2; ++row) {
-    uint8_t* top = pixels.get() + row * rowBytes;
-    std::swap_ranges(top, top + rowBytes, pixels.get() + (size_.y - 1 - row) * rowBytes);
+  std::vector<uint8_t> strip(rowBytes * std::min(rowsAtOnce, size_.y));
+  for (int read = 0; read < size_.y; read += rowsAtOnce) {
+    const int rows = std::min(rowsAtOnce, size_.y - read);
+    file.read(reinterpret_cast<char*>(strip.data()), static_cast<std::streamsize>(rows * rowBytes));
+    if (!file) throw ContentError(name + ": the file ends early");
+    if (layout.topFirst) {
+      take(read, rows, strip.data());
+      continue;
+    }
+    for (int row = 0; row < rows / 2; ++row) {
+      uint8_t* upper = strip.data() + row * rowBytes;
+      std::swap_ranges(upper, upper + rowBytes, strip.data() + (rows - 1 - row) * rowBytes);
+    }
+    take(size_.y - read - rows, rows, strip.data());
   }
-  return pixels;
 }
 
 void Texture::Prepare() const {
-  if (object_ || prepared_.valid()) return;
+  if (object_ || prepared_.valid() || IsRaw()) return;
   prepared_ = std::async(IsMade() ? std::launch::deferred : std::launch::async, [this] {
     Decoded pixels = Decode();
     Premultiply({pixels.get(), static_cast<size_t>(size_.x) * size_.y * kChannels});
@@ -173,12 +191,21 @@ unsigned Texture::Uploaded() const {
   // The pixels before the storage, and the mipmaps after the pixels are freed: the graphics library's copy
   // then never lies beside the decoder's buffers, nor the decoded pixels beside the mipmaps being made.
   Decoded pixels(nullptr, std::free);
-  Guarded([this, &pixels] { pixels = prepared_.get(); });
+  if (prepared_.valid()) Guarded([this, &pixels] { pixels = prepared_.get(); });
   object_ = GpuObject(GpuObject::Kind::Texture);
   const int levels = mipmaps_ ? std::bit_width(static_cast<unsigned>(std::max(size_.x, size_.y))) : 1;
   glBindTexture(GL_TEXTURE_2D, object_.Name());
   glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size_.x, size_.y);
   if (pixels) SendPixels(0, 0, size_, pixels.get());
+  // Raw pixels need no other thread, and a strip at a time never holds a second copy of a large picture.
+  if (IsRaw()) {
+    Guarded([this] {
+      ReadRawRows(kRawRowsAtOnce, [this](int top, int rows, uint8_t* strip) {
+        Premultiply({strip, static_cast<size_t>(rows) * size_.x * kChannels});
+        SendPixels(0, top, {size_.x, rows}, strip);
+      });
+    });
+  }
   pixels.reset();
   if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
   return object_.Name();

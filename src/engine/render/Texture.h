@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 
 #include "engine/core/Picture.h"
@@ -39,7 +40,11 @@ class Texture {
 
   void ReadOptions();
   Decoded Decode() const;
+  bool IsRaw() const;
   Decoded ReadRaw() const;
+  /// Hands over strips of rows in the file's order: the index of the first, their count and their pixels,
+  /// which the taker may change.
+  void ReadRawRows(int rowsAtOnce, const std::function<void(int, int, uint8_t*)>& take) const;
   bool IsMade() const { return !made_.rgba.empty(); }
   /// The graphics library's name for it.
   unsigned Uploaded() const;
