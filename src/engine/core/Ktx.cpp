@@ -80,12 +80,10 @@ Layout ReadLayout(std::istream& file, const std::string& name) {
   uint32_t imageBytes = 0;
   file.read(reinterpret_cast<char*>(&imageBytes), 4);
   if (!file) throw refuse("the file ends early");
-  const Layout layout{
-      .size = {header.width, header.height}, .pixels = file.tellg(), .topFirst = SaysTopFirst(pairs)};
   if (imageBytes != static_cast<uint64_t>(header.width) * header.height * 4) {
     throw refuse("its pixels do not match its size");
   }
-  return layout;
+  return {.size = {header.width, header.height}, .pixels = file.tellg(), .topFirst = SaysTopFirst(pairs)};
 }
 
 }  // namespace engine::ktx
