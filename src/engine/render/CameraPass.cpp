@@ -70,6 +70,17 @@ void CameraPass::PrepareTextures() const {
   }
 }
 
+size_t CameraPass::Triangles() const {
+  size_t triangles = 0;
+  for (const Range* range : {&close_, &world_, &sky_}) {
+    for (const auto* items : {&range->list.Solid(), &range->list.SeeThrough()}) {
+      for (const DrawList::Item& item : *items)
+        triangles += item.part ? item.part->indices.size() / 3 : 2 * item.count;
+    }
+  }
+  return triangles;
+}
+
 void CameraPass::Draw() const {
   Clear();
   glEnable(GL_DEPTH_TEST);

@@ -16,6 +16,7 @@ class CameraPass {
 
   /// Starts the decoding of every texture that it will need.
   void PrepareTextures() const;
+  size_t Triangles() const;
   /// Once the buffer has been uploaded.
   void Draw() const;
 

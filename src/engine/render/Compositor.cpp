@@ -68,20 +68,23 @@ Graphics::Statistics Compositor::Paint(const Overlay& overlay) {
   for (const Overlay::Batch& batch : overlay.batches_) {
     if (batch.texture) batch.texture->Prepare();
   }
-  PaintCameras(overlay.coversAll_ ? std::vector<Ref<Camera>>() : ShowingCameras());
+  PaintCameras(overlay.coversAll_ ? std::vector<Ref<Camera>>() : ShowingCameras(), overlay.quads_.size());
   PaintOverlay(overlay, overlayQuads);
   return gpu_.Counts();
 }
 
-void Compositor::PaintCameras(const std::vector<Ref<Camera>>& cameras) {
+void Compositor::PaintCameras(const std::vector<Ref<Camera>>& cameras, size_t overlayQuads) {
   // The first `composed` cameras draw into the target and the others straight into the window.
   size_t composed = 0;
   Effects effects;
   std::vector<CameraPass> passes;
+  size_t triangles = 2 * overlayQuads;
   for (const Ref<Camera>& camera : cameras) {
     passes.emplace_back(*camera, gpu_, quads_, budget_).PrepareTextures();
+    triangles += passes.back().Triangles();
     if (effects.Take(*camera)) composed = passes.size();
   }
+  gpu_.HandOverAt(triangles / 2);
   if (composed == 0 && (Samples() > 0 || Screen::Size() != Screen::WindowSize())) composed = passes.size();
   const Quad whole = QuadAround(Vec3(0), kRight, kUp, Color());
   const size_t wholeQuad = quads_.Append({&whole, 1});

@@ -27,7 +27,8 @@ class Compositor {
     bool operator==(const Effects&) const = default;
   };
 
-  void PaintCameras(const std::vector<Ref<Camera>>& cameras);
+  /// Before an overlay of so many quads.
+  void PaintCameras(const std::vector<Ref<Camera>>& cameras, size_t overlayQuads);
   void Compose(unsigned picture, const Effects& effects, size_t quad);
   void PaintOverlay(const Overlay& overlay, size_t firstQuad);
   int Samples() const;

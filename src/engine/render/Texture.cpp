@@ -6,16 +6,20 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <span>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Ktx.h"
 
 namespace engine {
 namespace {
 
 constexpr int kChannels = 4;
 constexpr int kLargestSide = 8192;
+constexpr char kRawExtension[] = ".ktx";
+constexpr int kRawRowsAtOnce = 128;
 
 glm::ivec2 CheckedSize(bool readable, glm::ivec2 size, const std::string& name) {
   if (!readable) throw ContentError(name + ": not a readable picture");
@@ -39,14 +43,21 @@ void SendPixels(int x, int y, glm::ivec2 size, const uint8_t* rgba) {
 }  // namespace
 
 Asset<Texture> Texture::Read(const std::string& path) {
-  const std::optional<std::filesystem::path> file = Resources::Locate(path, ".png");
-  if (!file) return {};
-  glm::ivec2 size;
-  const bool readable = stbi_info(file->c_str(), &size.x, &size.y, nullptr);
   auto texture = std::make_shared<Texture>();
-  texture->size_ = CheckedSize(readable, size, path + ".png");
+  if (const auto png = Resources::Locate(path, ".png")) {
+    glm::ivec2 size;
+    const bool readable = stbi_info(png->c_str(), &size.x, &size.y, nullptr);
+    texture->size_ = CheckedSize(readable, size, path + ".png");
+    texture->file_ = *png;
+  } else if (const auto raw = Resources::Locate(path, kRawExtension)) {
+    std::ifstream file(*raw, std::ios::binary);
+    texture->size_ =
+        CheckedSize(true, ktx::ReadLayout(file, path + kRawExtension).size, path + kRawExtension);
+    texture->file_ = *raw;
+  } else {
+    return {};
+  }
   texture->path_ = path;
-  texture->file_ = *file;
   texture->ReadOptions();
   return texture;
 }
@@ -115,6 +126,7 @@ Texture::Decoded Texture::Decode() const {
     std::copy_n(made_.rgba.data(), bytes, copy.get());
     return copy;
   }
+  if (IsRaw()) return ReadRaw();
   // Straight from the file, and kept in the decoder's own buffer: reading the file first, or copying the
   // pixels into a Picture, would hold a large battlefield's atlas two or three times over while it decodes.
   glm::ivec2 size;
@@ -129,8 +141,43 @@ Texture::Decoded Texture::Decode() const {
   return pixels;
 }
 
+Texture::Decoded Texture::ReadRaw() const {
+  const size_t rowBytes = static_cast<size_t>(size_.x) * kChannels;
+  Decoded pixels(static_cast<uint8_t*>(std::malloc(rowBytes * size_.y)), std::free);
+  if (!pixels) throw std::bad_alloc();
+  ReadRawRows(size_.y, [&](int top, int rows, uint8_t* strip) {
+    std::copy_n(strip, rows * rowBytes, pixels.get() + top * rowBytes);
+  });
+  return pixels;
+}
+
+bool Texture::IsRaw() const { return file_.extension() == kRawExtension; }
+
+void Texture::ReadRawRows(int rowsAtOnce, const std::function<void(int, int, uint8_t*)>& take) const {
+  const std::string name = path_ + kRawExtension;
+  std::ifstream file(file_, std::ios::binary);
+  const ktx::Layout layout = ktx::ReadLayout(file, name);
+  if (layout.size != size_) throw ContentError(name + ": its size has changed");
+  const size_t rowBytes = static_cast<size_t>(size_.x) * kChannels;
+  std::vector<uint8_t> strip(rowBytes * std::min(rowsAtOnce, size_.y));
+  for (int read = 0; read < size_.y; read += rowsAtOnce) {
+    const int rows = std::min(rowsAtOnce, size_.y - read);
+    file.read(reinterpret_cast<char*>(strip.data()), static_cast<std::streamsize>(rows * rowBytes));
+    if (!file) throw ContentError(name + ": the file ends early");
+    if (layout.topFirst) {
+      take(read, rows, strip.data());
+      continue;
+    }
+    for (int row = 0; row < rows / 2; ++row) {
+      uint8_t* upper = strip.data() + row * rowBytes;
+      std::swap_ranges(upper, upper + rowBytes, strip.data() + (rows - 1 - row) * rowBytes);
+    }
+    take(size_.y - read - rows, rows, strip.data());
+  }
+}
+
 void Texture::Prepare() const {
-  if (object_ || prepared_.valid()) return;
+  if (object_ || prepared_.valid() || IsRaw()) return;
   prepared_ = std::async(IsMade() ? std::launch::deferred : std::launch::async, [this] {
     Decoded pixels = Decode();
     Premultiply({pixels.get(), static_cast<size_t>(size_.x) * size_.y * kChannels});
@@ -144,12 +191,21 @@ unsigned Texture::Uploaded() const {
   // The pixels before the storage, and the mipmaps after the pixels are freed: the graphics library's copy
   // then never lies beside the decoder's buffers, nor the decoded pixels beside the mipmaps being made.
   Decoded pixels(nullptr, std::free);
-  Guarded([this, &pixels] { pixels = prepared_.get(); });
+  if (prepared_.valid()) Guarded([this, &pixels] { pixels = prepared_.get(); });
   object_ = GpuObject(GpuObject::Kind::Texture);
   const int levels = mipmaps_ ? std::bit_width(static_cast<unsigned>(std::max(size_.x, size_.y))) : 1;
   glBindTexture(GL_TEXTURE_2D, object_.Name());
   glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size_.x, size_.y);
   if (pixels) SendPixels(0, 0, size_, pixels.get());
+  // Raw pixels need no other thread, and a strip at a time never holds a second copy of a large picture.
+  if (IsRaw()) {
+    Guarded([this] {
+      ReadRawRows(kRawRowsAtOnce, [this](int top, int rows, uint8_t* strip) {
+        Premultiply({strip, static_cast<size_t>(rows) * size_.x * kChannels});
+        SendPixels(0, top, {size_.x, rows}, strip);
+      });
+    });
+  }
   pixels.reset();
   if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
   return object_.Name();

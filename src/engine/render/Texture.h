@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 
 #include "engine/core/Picture.h"
@@ -8,9 +9,9 @@
 
 namespace engine {
 
-/// A picture for drawing, from a .png resource. Its pixels are decoded and handed to the graphics library
-/// only when it is first drawn. A .json file beside the picture may give its `border`, and may turn its
-/// `mipmaps` off.
+/// A picture for drawing, from a .png resource, or else a .ktx one of raw RGBA that loads without decoding.
+/// Its pixels are read and handed to the graphics library only when it is first drawn. A .json file beside
+/// the picture may give its `border`, and may turn its `mipmaps` off.
 class Texture {
  public:
   static Asset<Texture> Read(const std::string& path);
@@ -39,6 +40,11 @@ class Texture {
 
   void ReadOptions();
   Decoded Decode() const;
+  bool IsRaw() const;
+  Decoded ReadRaw() const;
+  /// Hands over strips of rows in the file's order: the index of the first, their count and their pixels,
+  /// which the taker may change.
+  void ReadRawRows(int rowsAtOnce, const std::function<void(int, int, uint8_t*)>& take) const;
   bool IsMade() const { return !made_.rgba.empty(); }
   /// The graphics library's name for it.
   unsigned Uploaded() const;

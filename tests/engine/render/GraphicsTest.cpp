@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Errors.h"
+#include "engine/core/Ktx.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/Light.h"
@@ -200,6 +202,33 @@ Trail: {time: 0.025, endWidth: 1, startColor: "#ff0000", endColor: "#ff0000", ma
   EXPECT_TRUE(Shows({-0.1, 0}, kBlue));
   RunFrames(2);
   EXPECT_EQ(Draw().triangles, 0);
+}
+
+TEST_F(GraphicsTest, RawPixelsLoadAndDrawAsTheirPngDoes) {
+  Picture painted = RedOverGreen();
+  painted.Set(3, 2, {1, 1, 1, 0.5f});
+  const std::string raw = ktx::Encode(painted);
+  WriteResource("Test/Painted.png", painted.EncodePng());
+  WriteResource("Test/Raw.ktx", raw);
+  const Ref<SpriteRenderer> sprite = Object::Create("Card")->Add<SpriteRenderer>();
+  sprite->sprite = Resources::Require<Texture>("Test/Painted");
+  const Picture fromPng = application.TakePicture();
+  sprite->sprite = Resources::Require<Texture>("Test/Raw");
+  EXPECT_EQ(sprite->sprite->Pixels().rgba, painted.rgba);
+  EXPECT_EQ(application.TakePicture().rgba, fromPng.rgba);
+
+  // Rows that run upwards, as the container has them unless it says otherwise.
+  std::string upwards = raw;
+  upwards.replace(upwards.find("T=d"), 3, "T=u");
+  WriteResource("Test/Upwards.ktx", upwards);
+  EXPECT_EQ(Resources::Require<Texture>("Test/Upwards")->Pixels().At(0, 0), kGreen);
+
+  std::string mipmapped = raw;
+  mipmapped[12 + 11 * 4] = 2;
+  WriteResource("Test/Mipmapped.ktx", mipmapped);
+  WriteResource("Test/Cut.ktx", raw.substr(0, raw.size() - 1));
+  EXPECT_THROW(Resources::Require<Texture>("Test/Mipmapped"), ContentError);
+  EXPECT_THROW(Resources::Require<Texture>("Test/Cut")->Pixels(), ContentError);
 }
 
 TEST(TextureTest, OutlivesItsContextAndIsDrawnAgainInTheNext) {

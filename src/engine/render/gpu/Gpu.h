@@ -23,6 +23,10 @@ class Gpu {
   /// False for a software renderer.
   bool IsHardware() const { return hardware_; }
   void BeginFrame();
+  /// A software renderer sorts triangles into tiles on this thread, and its own threads fill the tiles only
+  /// once they are handed over. Handing a frame over in two parts, after this many triangles, lets them fill
+  /// the first part while the second is sorted.
+  void HandOverAt(size_t triangles);
   Graphics::Statistics Counts() const { return counts_; }
 
   /// Makes current the material's program, with its own uniforms, or else the usual one. A broken shader is
@@ -45,6 +49,8 @@ class Gpu {
   GpuObject samplers_[2];
   std::map<std::tuple<std::string, std::string, int>, std::unique_ptr<Program>> programs_;
   Graphics::Statistics counts_;
+  /// Zero once the frame's first part has been handed over.
+  int handOverAt_ = 0;
 };
 
 }  // namespace engine

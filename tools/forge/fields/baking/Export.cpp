@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Ktx.h"
 #include "forge/fields/baking/Page.h"
 #include "forge/kit/Glb.h"
 
@@ -77,11 +78,12 @@ class BattlefieldWriter {
  private:
   static constexpr int kSolidMaterial = 0, kLaceMaterial = 1;
 
-  /// A page's texels match the pixels as seen from the fort, so it needs no mipmaps.
+  /// A page's texels match the pixels as seen from the fort, so it needs no mipmaps. The pages are the
+  /// largest pictures of a battle, and raw pixels spare its first frame their decoding.
   Texture AddPage(const std::string& page, const engine::Picture& picture) {
-    outputs_[path_ + page + ".png"] = picture.EncodePng();
+    outputs_[path_ + page + ".ktx"] = engine::ktx::Encode(picture);
     outputs_[path_ + page + ".json"] = R"({"mipmaps": false})";
-    return {.file = name_ + page + ".png"};
+    return {.file = name_ + page + ".ktx"};
   }
 
   void PaintPages() {
