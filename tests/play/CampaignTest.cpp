@@ -112,7 +112,7 @@ class GunTrial : public GameTest {
     save.wave = stage;
     SkipEntryDialogs();
     EnterLobby();
-    const drive::Campaigner::Battle battle = drive::Campaigner(*driver).PlayStage(stage);
+    drive::Campaigner::Battle battle = drive::Campaigner(*driver).PlayStage(stage);
     const GunData& data = *GunDataManager::GetGunInfo(gun);
     fmt::print("gun {:2} {:16} {} stars: ", gun, data.Name, data.Star);
     Report(battle, 1);

@@ -57,6 +57,7 @@ TEST_F(EnemiesTest, TheHeroModeSpreadsTheLastWavesBossesAndScalesByItsOwnDifficu
   Save().WaveDiff = 2;
   Prepare({{luren1}, {luren1}, {luren1}, {Boss_shizi, luren1, Boss_juren, LvTouDaPang}}, 1, true);
   std::vector<DBEnemy> kinds;
+  kinds.reserve(built.size());
   for (const Enemy& enemy : built) kinds.push_back(enemy->heroesData.DBEnemy);
   EXPECT_THAT(kinds, testing::ElementsAre(luren1, luren1, Boss_shizi, luren1, Boss_shizi, Boss_juren,
                                           Boss_shizi, luren1, Boss_juren, LvTouDaPang));
