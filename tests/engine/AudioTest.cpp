@@ -95,6 +95,7 @@ TEST_F(AudioTest, SoundsArePlacedRoundTheListener) {
 
 TEST_F(AudioTest, AFullMixerKeepsTheLoudestAndDoesNotClip) {
   std::vector<Ref<SoundSource>> crowd;
+  crowd.reserve(100);
   for (int i = 0; i < 100; ++i) crowd.push_back(Play("sound: Test/Mono, loop: true, volume: 0.0001"));
   RunFrames();
   Play("sound: Test/Stereo, loop: true");

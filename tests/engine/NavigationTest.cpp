@@ -29,7 +29,7 @@ children:
   Ref<NavAgent> Spawn(Vec3 position, float speed = 40) {
     const Ref<Object> object = Object::Create("Walker", herd);
     object->SetPosition(position);
-    const auto agent = object->Add<NavAgent>();
+    auto agent = object->Add<NavAgent>();
     agent->speed = speed;
     return agent;
   }
