@@ -58,20 +58,28 @@ Application::~Application() {
 }
 
 void Application::Run() {
-  if (!options_.window) throw std::logic_error("only an application with a window runs in real time");
   Errors::MakeContentEssential();
+  RunInRealTime(kUnlimited);
+  Quit();
+}
+
+bool Application::RunInRealTime(float seconds) {
+  if (!options_.window) throw std::logic_error("only an application with a window runs in real time");
   FramePacer pacer(kFrameSeconds);
   bool paused = false;
-  while (!window_->IsClosed()) {
-    const float seconds = pacer.AwaitFrame();
+  for (float passed = 0; passed < seconds;) {
+    if (window_->IsClosed()) return false;
+    const float frameSeconds = pacer.AwaitFrame();
+    passed += frameSeconds;
     const bool changed = window_->PollEvents();
     if (paused != window_->IsInBackground()) SetPaused(paused = !paused);
     if (paused && !changed) continue;
-    if (!paused) RunFrame(seconds);
+    if (!paused) RunFrame(frameSeconds);
     Draw();
     window_->Present();
   }
-  Quit();
+  if (paused) SetPaused(false);
+  return true;
 }
 
 void Application::DrawFrame() {

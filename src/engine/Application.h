@@ -50,6 +50,9 @@ class Application {
   /// Runs and shows frames in real time until the player quits, and then sends the quit hook. No frames
   /// run while the window is in the background. A resource that cannot be used ends it with a FatalError.
   void Run();
+  /// Runs and shows frames in real time, as `Run` does, for that many seconds or until the window is closed;
+  /// false when it was closed. Sends no quit hook.
+  bool RunInRealTime(float seconds);
   /// Runs one frame without drawing it.
   void RunFrame(float seconds = kFrameSeconds);
   /// Draws the present state, and returns when the picture is finished.

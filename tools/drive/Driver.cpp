@@ -56,7 +56,11 @@ void RequireLobby() {
 }  // namespace
 
 Driver::Driver(const Options& options)
-    : game_(options, {.resources = options.resources, .sound = options.sound, .seed = options.seed}) {
+    : game_(options, {.resources = options.resources,
+                      .window = options.window,
+                      .sound = options.sound,
+                      .seed = options.seed}),
+      windowed_(options.window) {
   engine::Clock::Simulate(MomentAt(options.clock));
   game_.Start();
 }
@@ -96,6 +100,11 @@ void Driver::MoveClock(double seconds) {
   if (!(std::abs(sinceEpoch + seconds) < kTenThousandYears))
     throw std::runtime_error("the clock does not go that far");
   engine::Clock::Shift(Microseconds(seconds));
+}
+
+bool Driver::Live(float seconds) {
+  if (!windowed_) throw std::runtime_error("only a driver started with --window runs live");
+  return game_.RunInRealTime(seconds);
 }
 
 std::vector<std::string> Driver::Stack() const {

@@ -9,7 +9,8 @@
 
 namespace drive {
 
-/// Plays the real game without a window, on virtual time. What cannot be done throws.
+/// Plays the real game on virtual time, in a hidden window unless one is asked for. What cannot be done
+/// throws.
 ///
 /// A target is a path as `Widgets` gives it, or `Class.field`, or `Class.field[index]`; the last two may go
 /// on with a path below that object: `UIShopPanel.items[2]/Upgrade`. Positions are window pixels from the top
@@ -23,6 +24,8 @@ class Driver {
     /// The shipped ones when empty.
     std::filesystem::path resources;
     engine::SoundOutput sound = engine::SoundOutput::Silent;
+    /// Shows the game in a window, where `Live` hands it to a player.
+    bool window = false;
   };
 
   struct Widget {
@@ -45,6 +48,9 @@ class Driver {
   bool UntilScene(const std::string& prefix, float seconds);
   bool UntilTop(const std::string& panelType, float seconds);
   void MoveClock(double seconds);
+  /// Real time in the window, with the mouse and keys in charge and no `beforeFrame`; false when the player
+  /// closed the window.
+  bool Live(float seconds);
 
   // Looking
 
@@ -76,6 +82,7 @@ class Driver {
 
  private:
   app::Game game_;
+  bool windowed_;
 };
 
 }  // namespace drive

@@ -138,6 +138,8 @@ const std::map<std::string, void (*)(Driver&, Words&, Json&)> kCommands = {
     {"battle", Battle},
     {"bot", SwitchBot},
     {"shot", [](Driver& driver, Words& words, Json&) { driver.Shot(words.Rest("FILE.png")); }},
+    {"live",
+     [](Driver& driver, Words& words, Json& answer) { answer["closed"] = !driver.Live(words.Seconds()); }},
 };
 
 }  // namespace

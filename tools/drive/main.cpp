@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
   app::AddGameOptions(commandLine, options);
   commandLine.add_option("--seed", options.seed, "Seeds every random draw")->type_name("N");
   commandLine.add_option("--clock", options.clock, "The local time at the start")->capture_default_str();
+  commandLine.add_flag("--window", options.window,
+                       "Shows the game, which `live` hands to the mouse and keys");
 
   return app::RunProgram(commandLine, argc, argv, [&] {
     drive::Driver driver(options);
