@@ -54,12 +54,32 @@ TEST_F(DriverTest, WhatItListsCanBeReadAndTapped) {
 
 TEST_F(DriverTest, ALineThatCannotBeCarriedOutIsAnsweredAndChangesNothing) {
   Boot();
-  for (const char* line : {"", "dance", "step", "step -1", "step nan", "until scene Nowhere 0.1",
-                           "until top Nothing 1", "tap No/Such", "read UILoginPanel.nothing",
-                           "touch 1 wave 0 0", "clock 1e300", "push UITipsPanel", "battle 1", "tap \xff"}) {
+  for (const char* line :
+       {"", "dance", "step", "step -1", "step nan", "until scene Nowhere 0.1", "until top Nothing 1",
+        "tap No/Such", "read UILoginPanel.nothing", "touch 1 wave 0 0", "clock 1e300", "push UITipsPanel",
+        "battle 1", "tap \xff", "live 1"}) {
     EXPECT_EQ(Say(line)["ok"], false) << line;
   }
   EXPECT_EQ(Say("state")["scene"], "LoginScene");
+}
+
+TEST_F(DriverTest, EnemiesAreToldWhereTheyShowInTheWindow) {
+  Boot();
+  EXPECT_EQ(Say("enemies")["enemies"], Json::array());
+  EnterLobby();
+  Say("bot on");
+  Say("battle 1");
+  Json enemies;
+  ASSERT_TRUE(driver->Until([&] { return !(enemies = Say("enemies")["enemies"]).empty(); }, 30));
+  for (const Json& enemy : enemies) {
+    EXPECT_GT(enemy["distance"], 0);
+    if (enemy["ahead"]) EXPECT_LT(enemy["head"][1], enemy["body"][1]) << "the head shows above the chest";
+  }
+  const auto inSight = [](const Json& enemy) {
+    const int x = enemy["body"][0], y = enemy["body"][1];
+    return enemy["ahead"] && x > 0 && x < 1280 && y > 0 && y < 720;
+  };
+  EXPECT_TRUE(std::ranges::any_of(enemies, inSight)) << enemies.dump();
 }
 
 TEST_F(DriverTest, TheProgramAnswersEachLineAndSavesAtTheEndOfItsInput) {

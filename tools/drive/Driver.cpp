@@ -4,10 +4,14 @@
 #include "engine/core/Files.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
+#include "game/combat/CharacterControllerr.h"
 #include "game/core/GameDefines.h"
+#include "game/core/Tag.h"
+#include "game/enemies/ReadWave.h"
 #include "game/hub/MediumManager.h"
 #include "game/ui/UIManager.h"
 
@@ -123,6 +127,28 @@ std::vector<Driver::Widget> Driver::Widgets() const {
         {PathOf(*widget.object), widget.text, glm::round(engine::Vec4(topLeft, size)), widget.pressable});
   }
   return widgets;
+}
+
+std::vector<Driver::EnemyView> Driver::Enemies() const {
+  const auto player = game::CharacterControllerr::Instance();
+  if (!player || !game::ReadWave::_readWave) return {};
+  const engine::Camera& eye = *player->FpsCamera;
+  const auto onWindow = [&](engine::Vec3 point) {
+    return glm::ivec2(glm::round(ToWindow(engine::Vec2(eye.WorldToScreen(point)))));
+  };
+  std::vector<EnemyView> views;
+  for (const Ref<game::ZombiesBasic>& enemy : game::ReadWave::_readWave->Living()) {
+    const engine::Vec3 feet = enemy->Owner().Position();
+    engine::Vec3 head = feet, body = feet;
+    for (const Ref<engine::Collider>& zone : enemy->Owner().GetAllBelow<engine::Collider>()) {
+      const engine::Vec3 centre = zone->Owner().ToWorld(zone->center);
+      if (zone->Owner().Tag() == game::Tag::Head) head = centre;
+      if (zone->Owner().Tag() == game::Tag::middle) body = centre;
+    }
+    views.push_back({onWindow(head), onWindow(body), glm::distance(feet, player->Owner().Position()),
+                     eye.WorldToScreen(body).z > 0});
+  }
+  return views;
 }
 
 Ref<Object> Driver::Find(const std::string& target) const { return FindTarget(target); }

@@ -28,6 +28,14 @@ class Driver {
     bool window = false;
   };
 
+  /// Where a living enemy shows in the window, for a player outside the game; aims are in window pixels.
+  struct EnemyView {
+    glm::ivec2 head, body;
+    float distance;
+    /// False when it stands behind the eye.
+    bool ahead;
+  };
+
   struct Widget {
     std::string path;
     std::string text;
@@ -57,6 +65,8 @@ class Driver {
   /// The panel types on the stack, from the bottom up.
   std::vector<std::string> Stack() const;
   std::vector<Widget> Widgets() const;
+  /// Empty outside a battle.
+  std::vector<EnemyView> Enemies() const;
   engine::Ref<engine::Object> Find(const std::string& target) const;
   /// The target's text, or that of the first text below it.
   std::string Read(const std::string& target) const;

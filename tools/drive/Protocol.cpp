@@ -94,6 +94,14 @@ void Ui(Driver& driver, Words&, Json& answer) {
   }
 }
 
+void Enemies(Driver& driver, Words&, Json& answer) {
+  Json& enemies = answer["enemies"] = Json::array();
+  for (const auto& [head, body, distance, ahead] : driver.Enemies()) {
+    enemies.push_back(
+        {{"head", {head.x, head.y}}, {"body", {body.x, body.y}}, {"distance", distance}, {"ahead", ahead}});
+  }
+}
+
 void Touch(Driver&, Words& words, Json&) {
   static const std::map<std::string, void (*)(int, engine::Vec2)> kActions = {
       {"down", engine::Input::FingerDown},
@@ -127,6 +135,7 @@ const std::map<std::string, void (*)(Driver&, Words&, Json&)> kCommands = {
        answer["save"] = Json::parse(game::IOHelper::SerializeObject(game::Save()));
      }},
     {"ui", Ui},
+    {"enemies", Enemies},
     {"tap", [](Driver& driver, Words& words, Json&) { driver.Tap(words.Rest("TARGET")); }},
     {"read",
      [](Driver& driver, Words& words, Json& answer) { answer["text"] = driver.Read(words.Rest("TARGET")); }},
