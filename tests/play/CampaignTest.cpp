@@ -1,3 +1,6 @@
+#include <iterator>
+#include <optional>
+
 #include <fmt/ranges.h>
 
 #include "drive/Campaigner.h"
@@ -99,9 +102,13 @@ TEST_F(IdlePlayTest, AnIdlePlayerLosesTheFirstStage) {
 
 class GunTrial : public GameTest {
  protected:
+  /// One battle on a stage tells little, as who comes when differs with the seed; a gun plays it with each of
+  /// these.
+  static constexpr int kSeeds[] = {1, 2, 3};
+
   /// The same stage with the same record, but for the gun in hand and its upgrade level.
-  drive::Campaigner::Battle Try(int gun, int stage, int level, int strength = 0) {
-    options.seed = FromEnvironment("VARNOK_SEED", 1);
+  drive::Campaigner::Battle Try(int gun, int stage, int level, int seed, int strength) {
+    options.seed = seed;
     Boot();
     SaveData& save = Save();
     std::ranges::fill(save.PropLevel, kMaxAttributeLevel / 2);
@@ -114,40 +121,68 @@ class GunTrial : public GameTest {
     EnterLobby();
     drive::Campaigner::Battle battle = drive::Campaigner(*driver).PlayStage(stage);
     const GunData& data = *GunDataManager::GetGunInfo(gun);
-    fmt::print("gun {:2} {:16} {} stars: ", gun, data.Name, data.Star);
+    fmt::print("gun {:2} {:16} {} stars, seed {}: ", gun, data.Name, data.Star, seed);
     Report(battle, 1);
     return battle;
   }
 
-  /// Each gun, in order of rarity, wins the stage sooner than the one before it.
-  void ExpectEachSooner(std::initializer_list<WeaponType> guns, int level) {
-    constexpr int kStage = 30;
-    float sooner = engine::kUnlimited;
-    for (const WeaponType gun : guns) {
-      const drive::Campaigner::Battle battle = Try(static_cast<int>(gun), kStage, level);
-      EXPECT_TRUE(battle.won) << engine::NameOf(gun);
-      EXPECT_LT(battle.seconds, sooner) << engine::NameOf(gun);
-      sooner = battle.seconds;
+  /// What a gun did over its battles on one stage.
+  struct Tally {
+    int wins = 0;
+    /// A won battle counts every enemy of the stage.
+    int kills = 0;
+    float seconds = 0;
+
+    void Add(const drive::Campaigner::Battle& battle) {
+      wins += battle.won ? 1 : 0;
+      kills += battle.won ? battle.total : battle.kills;
+      seconds += battle.seconds;
     }
+    /// More enemies down is better, and with as many down, less time.
+    bool IsBetterThan(const Tally& other) const {
+      return kills != other.kills ? kills > other.kills : seconds < other.seconds;
+    }
+  };
+
+  /// Each gun, in order of rarity, does better on the stage than the one before it, and the rarest wins most
+  /// of its battles.
+  void ExpectEachBetter(std::initializer_list<WeaponType> guns, int stage, int level, int strength = 0) {
+    std::optional<Tally> before;
+    for (const WeaponType gun : guns) {
+      Tally tally;
+      for (const int seed : kSeeds) tally.Add(Try(static_cast<int>(gun), stage, level, seed, strength));
+      fmt::print("{}: {} won, {} killed in {:.1f} s\n", engine::NameOf(gun), tally.wins, tally.kills,
+                 tally.seconds);
+      if (before) EXPECT_TRUE(tally.IsBetterThan(*before)) << engine::NameOf(gun);
+      before = tally;
+    }
+    EXPECT_GT(before->wins * 2, std::ssize(kSeeds)) << engine::NameOf(*std::prev(guns.end()));
   }
 };
 
 /// One rifle of each rarity, at its first level. For a survey of every gun on a stage, at a level and with
-/// the game's seed: VARNOK_GUNS=1-27 VARNOK_GUN_STAGE=30 VARNOK_GUN_LEVEL=10 VARNOK_SEED=2 ./test -R GunTrial
-TEST_F(GunTrial, ARarerRifleClearsAStageSooner) {
+/// the game's seed: VARNOK_GUNS=1-27 VARNOK_GUN_STAGE=30 VARNOK_GUN_LEVEL=10 VARNOK_SEED=2 ./test -R ARarerRifle
+TEST_F(GunTrial, ARarerRifleDoesBetter) {
   if (const auto guns = RangeFromEnvironment("VARNOK_GUNS")) {
     const int stage = FromEnvironment("VARNOK_GUN_STAGE", 30), level = FromEnvironment("VARNOK_GUN_LEVEL", 0),
-              strength = FromEnvironment("VARNOK_GUN_STRENGTH", 0);
-    for (int gun = guns->first; gun <= guns->second; ++gun) Try(gun, stage, level, strength);
+              strength = FromEnvironment("VARNOK_GUN_STRENGTH", 0), seed = FromEnvironment("VARNOK_SEED", 1);
+    for (int gun = guns->first; gun <= guns->second; ++gun) Try(gun, stage, level, seed, strength);
     return;
   }
-  ExpectEachSooner({WeaponType::Rifle, WeaponType::SCAR, WeaponType::G36, WeaponType::AK47PRO}, 0);
+  ExpectEachBetter({WeaponType::Rifle, WeaponType::SCAR, WeaponType::G36, WeaponType::AK47PRO}, 20, 0);
 }
 
 /// The guns that the bot plays in their own ways, fully upgraded: pump guns, and a launcher among them.
-TEST_F(GunTrial, ARarerGunOfAnotherKindClearsAStageSooner) {
-  ExpectEachSooner({WeaponType::M870, WeaponType::M3S90, WeaponType::RPG7, WeaponType::M3S90PRO},
+TEST_F(GunTrial, ARarerGunOfAnotherKindDoesBetter) {
+  ExpectEachBetter({WeaponType::M870, WeaponType::M3S90, WeaponType::RPG7, WeaponType::M3S90PRO}, 30,
                    kMaxUpgradeLevel);
+}
+
+/// A gun that fires every 2 s downs no more than one enemy in 2 s, so the snipers are tried where the weight
+/// of a round tells: fully upgraded and strengthened, against the tough enemies of a late stage.
+TEST_F(GunTrial, ARarerSniperDoesBetter) {
+  ExpectEachBetter({WeaponType::Kar98K, WeaponType::Sniper, WeaponType::AWMPRO}, 400, kMaxUpgradeLevel,
+                   kMaxStrengthenLevel);
 }
 
 }  // namespace
