@@ -95,6 +95,7 @@ TEST_F(IdlePlayTest, AnIdlePlayerLosesTheFirstStage) {
   EnterLobby();
   drive::Campaigner player(*driver);
   const drive::Campaigner::Battle battle = player.PlayStage(1, true);
+  Report(battle, 1);
   EXPECT_FALSE(battle.won);
   EXPECT_FALSE(battle.hung);
   EXPECT_EQ(battle.lowestFort, 0);
@@ -160,8 +161,8 @@ class GunTrial : public GameTest {
   }
 };
 
-/// One rifle of each rarity, at its first level. For a survey of every gun on a stage, at a level and with
-/// the game's seed: VARNOK_GUNS=1-27 VARNOK_GUN_STAGE=30 VARNOK_GUN_LEVEL=10 VARNOK_SEED=2 ./test -R ARarerRifle
+/// One rifle of each rarity, at its first level. For a survey of every gun on a stage, at a level and with a
+/// seed: VARNOK_GUNS=1-27 VARNOK_GUN_STAGE=30 VARNOK_GUN_LEVEL=10 VARNOK_SEED=2 ./test -R ARarerRifle
 TEST_F(GunTrial, ARarerRifleDoesBetter) {
   if (const auto guns = RangeFromEnvironment("VARNOK_GUNS")) {
     const int stage = FromEnvironment("VARNOK_GUN_STAGE", 30), level = FromEnvironment("VARNOK_GUN_LEVEL", 0),
