@@ -125,7 +125,7 @@ TEST_F(EquipmentTest, TheHubFilesANewPieceInTheFirstEmptyEntry) {
   Entry(0) = {43};
   Hub().AddNewEquip(6, 2);
   Hub().AddNewEquip(993, 1);
-  EXPECT_EQ(Entry(1), (OneEquipData{62, 8, 0, 16, 0}));
+  EXPECT_EQ(Entry(1), (OneEquipData{62, 4, 0, 8, 0})) << "the row's own values";
   EXPECT_EQ(Entry(2).ID, 0) << "an unknown piece is not filed";
   Open();
   EXPECT_TRUE(driver->IsVisible(Slot(1) + "/Item/Face/Icon"));

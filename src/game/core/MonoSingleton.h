@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
@@ -13,7 +15,8 @@ class MonoSingleton : public engine::Component {
   /// The one in the scene, or else a new one on an object named after the class.
   static T& Instance() {
     if (!instance) [[unlikely]] {
-      FindOrCreate();
+      const std::lock_guard hold(lockItem);
+      if (!instance) FindOrCreate();
     }
     return *instance;
   }
@@ -30,6 +33,9 @@ class MonoSingleton : public engine::Component {
     instance = found.empty() ? engine::Object::Create(name)->Add<T>() : found.front();
   }
 
+  /// Held while the instance is looked up or made. T's own creation may ask for it again, and then finds the
+  /// one that is being made.
+  static inline std::recursive_mutex lockItem;
   static inline engine::Ref<T> instance;
 };
 

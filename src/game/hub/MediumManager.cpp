@@ -108,8 +108,8 @@ void MediumManager::AddNewEquip(int itemId, int itemStar) {
   const auto free =
       std::find_if(entries.begin(), entries.end(), [](const OneEquipData& e) { return e.ID == 0; });
   if (free == entries.end()) return engine::Log::Info("the bag is full");
-  const int star = std::max(itemStar, 1);
-  *free = OneEquipData::Of(itemId, star, row->ValuesAt(star));
+  // The row's own values, which the stars do not grow.
+  *free = OneEquipData::Of(itemId, std::max(itemStar, 1), row->ValuesAt(1));
 }
 
 void MediumManager::RecoverAward() {
