@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "drive/Bot.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -11,6 +13,13 @@ namespace drive {
 
 using engine::Input;
 using engine::Vec2;
+
+namespace {
+
+/// Space twice, as firing matters most.
+constexpr const char* kKeys[] = {"Space", "Space", "R", "Z", "Q", "1", "2", "3", "Escape"};
+
+}  // namespace
 
 std::string RandomPlayer::Act(Driver& driver) {
   // Now and then it plays battles in earnest, so that it also wins some and sees what follows; it stops
@@ -49,9 +58,21 @@ std::string RandomPlayer::Act(Driver& driver) {
   } else {
     deed = OneIn(6) ? UseAFinger() : OneIn(6) ? UseAKey() : TapAControl(driver);
   }
+  // A finger or key of its own left down would hold the bot's view still, or its gun, and the bot could
+  // then neither win nor lose.
+  if (fights_) LetGo();
   // Hasty presses find races, and long waits let sequences run out.
   driver.Step(OneIn(3) ? 0 : random_.Range(0, OneIn(8) ? 6.f : 0.6f));
   return deed;
+}
+
+void RandomPlayer::LetGo() {
+  for (size_t finger = 0; finger < fingerIsDown_.size(); ++finger) {
+    if (std::exchange(fingerIsDown_[finger], false)) Input::FingerUp(static_cast<int>(finger), Anywhere());
+  }
+  for (const char* key : kKeys) {
+    if (Input::IsKeyHeld(key)) Input::KeyChanged(key, false);
+  }
 }
 
 std::string RandomPlayer::TapAControl(Driver& driver) {
@@ -78,7 +99,6 @@ std::string RandomPlayer::UseAFinger() {
 }
 
 std::string RandomPlayer::UseAKey() {
-  constexpr const char* kKeys[] = {"Space", "Space", "R", "Z", "Q", "1", "2", "3", "Escape"};
   const char* key = kKeys[random_.Below(0, std::size(kKeys))];
   Input::KeyChanged(key, !Input::IsKeyHeld(key));
   return fmt::format("key {}", key);

@@ -23,6 +23,8 @@ class RandomPlayer {
   std::string UseAFinger();
   std::string UseAKey();
   std::string MoveTheClock(Driver& driver);
+  /// Lifts its own fingers and releases its keys.
+  void LetGo();
   engine::Vec2 Anywhere();
 
   engine::RandomStream random_;
