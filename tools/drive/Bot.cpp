@@ -161,7 +161,11 @@ bool Bot::IsWorthUsing(SkillType skill) const {
     case SkillType::Grenade:
     case SkillType::FlashBomb:
     case SkillType::FireBomb:
-    case SkillType::SmokeBomb: return isSerious && onTarget_ && DistanceTo(target_) < kThrowRange;
+    // A throw cuts a reload short, and the reload then starts again from the beginning: a long one would
+    // never end.
+    case SkillType::SmokeBomb:
+      return isSerious && onTarget_ && DistanceTo(target_) < kThrowRange &&
+             player_->status != game::CharacterControllerr::Status::reload;
     default: return isSerious;
   }
 }
