@@ -177,6 +177,26 @@ TEST_F(SceneTest, SceneChangesWaitForTheirGateAndSpareKeptObjects) {
   EXPECT_TRUE(kept && Scenes::FindNamed("next"));
 }
 
+TEST_F(SceneTest, AResourceOutlastsOneSceneWithoutItAndAPassageFreesNothing) {
+  WriteResource("Test/Thing.yaml", "name: thing");
+  WriteResource("Scenes/Uses.yaml", "objects: [{include: Test/Thing}]");
+  WriteResource("Scenes/Other.yaml", "objects: [{name: other}]");
+  WriteResource("Scenes/Passage.yaml", "freesResources: false\nobjects: []");
+  const auto change = [this](const char* scene) {
+    Scenes::Load(scene);
+    RunFrames();
+  };
+  const std::weak_ptr<const Template> thing = Resources::Load<Template>("Test/Thing");
+  change("Uses");
+  change("Other");
+  change("Passage");
+  EXPECT_FALSE(thing.expired());
+  change("Uses");
+  change("Other");
+  change("Other");
+  EXPECT_TRUE(thing.expired());
+}
+
 TEST_F(SceneTest, WhereContentIsEssentialABrokenResourceEndsTheRun) {
   WriteResource("Test/Broken.yaml", "name: a\nnoSuchField: 1\n");
   Errors::MakeContentEssential();

@@ -156,6 +156,7 @@ void Benchmark::LeaveBattle() {
   engine::Time::SetScale(1);
   game::UIManager::Instance().LoadScene(game::kMainScene);
   EnterLobby();
+  ShowFrame();
 }
 
 void Benchmark::ShowFrame() {

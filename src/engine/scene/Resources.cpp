@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-/// Starting a battle over, by way of the loading screen, finds its resources still loaded.
+/// What a scene used stays through the next scene that does not use it: the next battle, by way of the
+/// lobby, finds what all battles share still loaded, and the lobby finds its own again after a battle.
 constexpr int kScenesKeptUnused = 2;
 
 struct Cache {

@@ -36,7 +36,8 @@ class Resources {
   static std::optional<std::string> ReadText(const std::string& path, std::string_view extension);
   static const std::filesystem::path& Root();
 
-  /// Frees what nothing holds and nothing has asked for lately. Every scene change does it.
+  /// Frees what nothing holds and nothing has asked for lately. Every change to a scene that frees resources
+  /// does it.
   static void UnloadUnused();
 
  private:

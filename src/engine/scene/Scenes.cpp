@@ -16,6 +16,7 @@ struct Scenes::State {
     std::string name;
     std::shared_ptr<SceneLoad> load;
     std::unique_ptr<Object> holder;
+    bool freesResources = true;
   };
 
   std::string name;
@@ -90,7 +91,7 @@ void Scenes::AdvanceLoad() {
   State& state = PerRun<State>();
   if (!state.incoming) return;
   State::Incoming incoming = *std::exchange(state.incoming, std::nullopt);
-  if (!incoming.holder) incoming.holder = Read(incoming.name);
+  if (!incoming.holder) incoming.holder = Read(incoming.name, incoming.freesResources);
   incoming.load->progress_ = SceneLoad::kReady;
   if (!incoming.load->allowed_) {
     state.incoming = std::move(incoming);
@@ -103,17 +104,22 @@ void Scenes::AdvanceLoad() {
   state.current->Assemble();
   state.current->SetActive(true);
   incoming.load->progress_ = 1;
+  if (!incoming.freesResources) return;
   Resources::UnloadUnused();
   // What the last scene freed lies scattered through the heaps, which keep it; the next scene's pictures
   // would be decoded on top of it.
   malloc_trim(0);
 }
 
-std::unique_ptr<Object> Scenes::Read(const std::string& name) {
+std::unique_ptr<Object> Scenes::Read(const std::string& name, bool& freesResources) {
   const std::optional<Yaml> file = Yaml::FromResource("Scenes/" + name);
   if (!file) throw ContentError("there is no scene \"" + name + "\"");
   const std::optional<Yaml> objects = file->Find("objects");
-  if (!objects || file->Pairs().size() != 1) file->Fail("a scene has the one key \"objects\"");
+  const std::optional<Yaml> frees = file->Find("freesResources");
+  if (!objects || file->Pairs().size() != (frees ? 2 : 1)) {
+    file->Fail("a scene has the key \"objects\", and may have \"freesResources\"");
+  }
+  freesResources = !frees || frees->Flag();
 
   std::unique_ptr<Object> holder = Object::MakeHolder(false);
   TemplateReader reader(*holder);

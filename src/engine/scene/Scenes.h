@@ -72,7 +72,10 @@ class Scenes {
   static void FinishFrame();
   static void DestroyDoomed();
   static void AdvanceLoad();
-  static std::unique_ptr<Object> Read(const std::string& name);
+  /// Also tells whether changing to the scene frees the resources that the last ones left unused. A scene
+  /// that only leads on to the next, such as a loading screen, frees nothing, and does not count as a
+  /// scene that went without them.
+  static std::unique_ptr<Object> Read(const std::string& name, bool& freesResources);
   static void Clear(Object& holder);
   static void DestroyAll();
 };
