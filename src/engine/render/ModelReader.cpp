@@ -47,23 +47,22 @@ const tinygltf::Value& Member(const tinygltf::Value& object, const std::string& 
   return object.Has(name) ? object.Get(name) : kNone;
 }
 
-template <class Stored>
-double ReadStored(const unsigned char* bytes, bool normalized) {
-  Stored value;
-  std::memcpy(&value, bytes, sizeof value);
-  return normalized ? static_cast<double>(value) / std::numeric_limits<Stored>::max() : value;
-}
-
-double ReadNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
-  switch (accessor.componentType) {
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadStored<float>(bytes, false);
-    case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadStored<int8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadStored<uint8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadStored<int16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadStored<uint16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadStored<uint32_t>(bytes, false);
-    default: throw std::runtime_error("an accessor has an unknown type of number");
+/// Reads `width` numbers of one type for each element, its first `stride` bytes after the last one's.
+template <class Stored, class Element>
+void ReadNumbers(const unsigned char* first, size_t stride, int width, bool normalized,
+                 std::vector<Element>& elements) {
+  const double scale = normalized ? 1.0 / std::numeric_limits<Stored>::max() : 1.0;
+  bool finite = true;
+  for (size_t i = 0; i < elements.size(); ++i) {
+    auto* numbers = reinterpret_cast<float*>(&elements[i]);
+    for (int n = 0; n < width; ++n) {
+      Stored value;
+      std::memcpy(&value, first + i * stride + n * sizeof value, sizeof value);
+      numbers[n] = static_cast<float>(value * scale);
+      finite = finite && std::isfinite(numbers[n]);
+    }
   }
+  Require(finite, "an accessor holds something that is not a number");
 }
 
 /// Pictures are decoded when they are drawn. Those in a buffer are left there: its bounds are not checked
@@ -304,13 +303,24 @@ std::vector<Element> ModelReader::ReadElements(int accessor, Element blank) cons
           "an accessor is empty or reaches beyond its buffer view");
 
   std::vector<Element> elements(source.count, blank);
-  for (size_t i = 0; i < elements.size(); ++i) {
-    auto* numbers = reinterpret_cast<float*>(&elements[i]);
-    for (int n = 0; n < width; ++n) {
-      numbers[n] =
-          static_cast<float>(ReadNumber(&bytes[source.byteOffset + i * stride + n * numberSize], source));
-      Require(std::isfinite(numbers[n]), "an accessor holds something that is not a number");
-    }
+  const unsigned char* first = &bytes[source.byteOffset];
+  const bool normalized = source.normalized;
+  switch (source.componentType) {
+    case TINYGLTF_COMPONENT_TYPE_FLOAT: ReadNumbers<float>(first, stride, width, false, elements); break;
+    case TINYGLTF_COMPONENT_TYPE_BYTE: ReadNumbers<int8_t>(first, stride, width, normalized, elements); break;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+      ReadNumbers<uint8_t>(first, stride, width, normalized, elements);
+      break;
+    case TINYGLTF_COMPONENT_TYPE_SHORT:
+      ReadNumbers<int16_t>(first, stride, width, normalized, elements);
+      break;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+      ReadNumbers<uint16_t>(first, stride, width, normalized, elements);
+      break;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+      ReadNumbers<uint32_t>(first, stride, width, false, elements);
+      break;
+    default: throw std::runtime_error("an accessor has an unknown type of number");
   }
   return elements;
 }

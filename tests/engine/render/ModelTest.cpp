@@ -73,6 +73,19 @@ TEST_F(ModelTest, NamesTheFileAndTheFault) {
   }
 }
 
+TEST_F(ModelTest, ScalesNormalizedNumbersAndRefusesWhatIsNoNumber) {
+  Json& attributes = model.json["meshes"][0]["primitives"][0]["attributes"];
+  attributes["COLOR_0"] =
+      model.Add<uint16_t>("VEC4", {65535, 0, 32768, 65535, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  model.json["accessors"][attributes["COLOR_0"].get<int>()]["normalized"] = true;
+  const Asset<Model> read = Read(model.Pack());
+  const Vec4 color = read->FindMesh("Cloth")->LevelFor(1).parts.at(0).vertices.at(0).color;
+  EXPECT_LT(glm::distance(color, Vec4(1, 0, 0.5f, 1)), 1e-4f);
+
+  attributes["POSITION"] = model.Add<float>("VEC3", {0, 0, 0, NAN, 0, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_THAT([&] { Read(model.Pack()); }, ThrowsMessage<ContentError>(HasSubstr("not a number")));
+}
+
 TEST_F(ModelTest, SurvivesAnyWrongNumberAndAnyCut) {
   model.Embed(Picture(2, 2));
   const Json values = model.json.flatten();
