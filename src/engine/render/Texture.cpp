@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -27,12 +28,22 @@ glm::ivec2 CheckedSize(bool readable, glm::ivec2 size, const std::string& name) 
   return size;
 }
 
-/// Filtering straight colours would let those of invisible pixels bleed into the edges.
+/// Filtering straight colours would let those of invisible pixels bleed into the edges. Each colour c becomes
+/// (c × alpha + 127) / 255, worked out for red and blue together and then green.
 void Premultiply(std::span<uint8_t> rgba) {
+  static_assert(std::endian::native == std::endian::little, "a pixel's alpha is its highest byte");
+  constexpr uint32_t kRedBlue = 0x00FF00FF;
   for (size_t i = 0; i < rgba.size(); i += kChannels) {
-    uint8_t* pixel = &rgba[i];
-    if (pixel[3] == 255) continue;
-    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+    uint32_t pixel;
+    std::memcpy(&pixel, &rgba[i], sizeof pixel);
+    const uint32_t alpha = pixel >> 24;
+    // In each 16-bit lane, x = c × alpha + 128; then (x + x / 256) / 256 is the quotient above.
+    uint32_t redBlue = (pixel & kRedBlue) * alpha + 0x00800080;
+    uint32_t green = ((pixel >> 8) & 0xFF) * alpha + 0x80;
+    redBlue = ((redBlue + ((redBlue >> 8) & kRedBlue)) >> 8) & kRedBlue;
+    green = ((green + (green >> 8)) >> 8) & 0xFF;
+    pixel = (pixel & 0xFF000000) | redBlue | (green << 8);
+    std::memcpy(&rgba[i], &pixel, sizeof pixel);
   }
 }
 

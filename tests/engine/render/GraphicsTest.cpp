@@ -128,6 +128,13 @@ TEST_F(GraphicsTest, SpritesBlendByOrderThenDistanceInOneCall) {
   EXPECT_TRUE(Shows({3, 0}, {1, 1, 0}));
 }
 
+TEST_F(GraphicsTest, APictureSeenThroughLaysEachColourOverWhatIsBehind) {
+  Build("SpriteRenderer: {size: [4, 4]}")->Get<SpriteRenderer>()->sprite =
+      Texture::Make(Picture(2, 2, {1, 0.6f, 0.2f, 0.5f}));
+  Draw();
+  EXPECT_TRUE(Shows({0, 0}, {0.5f, 0.3f, 0.6f}));
+}
+
 TEST_F(GraphicsTest, CamerasStackByDepthAndKeepTheirEffectsToThemselves) {
   camera->layers = LayerMask::Except(10);
   camera->Owner().Add<GreyscaleEffect>()->Amount = 1;
