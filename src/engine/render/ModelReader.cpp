@@ -1,11 +1,12 @@
 #include "engine/render/ModelReader.h"
 
 #include <fmt/core.h>
-#include <tiny_gltf.h>
 
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+
+#include "engine/render/Gltf.h"
 
 namespace engine {
 namespace {
