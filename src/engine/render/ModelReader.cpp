@@ -305,22 +305,18 @@ std::vector<Element> ModelReader::ReadElements(int accessor, Element blank) cons
 
   std::vector<Element> elements(source.count, blank);
   const unsigned char* first = &bytes[source.byteOffset];
-  const bool normalized = source.normalized;
+  const auto read = [&]<class Stored>(Stored) {
+    // Only whole numbers shorter than a float may stand for fractions.
+    constexpr bool kMayScale = std::is_integral_v<Stored> && sizeof(Stored) < sizeof(float);
+    ReadNumbers<Stored>(first, stride, width, kMayScale && source.normalized, elements);
+  };
   switch (source.componentType) {
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: ReadNumbers<float>(first, stride, width, false, elements); break;
-    case TINYGLTF_COMPONENT_TYPE_BYTE: ReadNumbers<int8_t>(first, stride, width, normalized, elements); break;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-      ReadNumbers<uint8_t>(first, stride, width, normalized, elements);
-      break;
-    case TINYGLTF_COMPONENT_TYPE_SHORT:
-      ReadNumbers<int16_t>(first, stride, width, normalized, elements);
-      break;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-      ReadNumbers<uint16_t>(first, stride, width, normalized, elements);
-      break;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-      ReadNumbers<uint32_t>(first, stride, width, false, elements);
-      break;
+    case TINYGLTF_COMPONENT_TYPE_FLOAT: read(float{}); break;
+    case TINYGLTF_COMPONENT_TYPE_BYTE: read(int8_t{}); break;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: read(uint8_t{}); break;
+    case TINYGLTF_COMPONENT_TYPE_SHORT: read(int16_t{}); break;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: read(uint16_t{}); break;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: read(uint32_t{}); break;
     default: throw std::runtime_error("an accessor has an unknown type of number");
   }
   return elements;
