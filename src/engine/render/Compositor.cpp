@@ -16,6 +16,9 @@ namespace {
 
 /// Every OpenGL ES 3 device has this many.
 constexpr int kSamples = 4;
+/// What a software renderer is handed a frame in. Fewer leave its threads waiting longer for the first, and
+/// more cost more than they save.
+constexpr size_t kParts = 6;
 
 /// In drawing order, without those whose picture would be covered.
 std::vector<Ref<Camera>> ShowingCameras() {
@@ -84,7 +87,7 @@ void Compositor::PaintCameras(const std::vector<Ref<Camera>>& cameras, size_t ov
     triangles += passes.back().Triangles();
     if (effects.Take(*camera)) composed = passes.size();
   }
-  gpu_.HandOverAt(triangles / 2);
+  gpu_.HandOverEvery(triangles / kParts);
   if (composed == 0 && (Samples() > 0 || Screen::Size() != Screen::WindowSize())) composed = passes.size();
   const Quad whole = QuadAround(Vec3(0), kRight, kUp, Color());
   const size_t wholeQuad = quads_.Append({&whole, 1});

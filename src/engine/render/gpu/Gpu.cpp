@@ -39,10 +39,10 @@ void Gpu::BeginFrame() {
   if (filteredFor_ != Screen::Quality()) SetFilters(Screen::Quality());
 }
 
-void Gpu::HandOverAt(size_t triangles) {
-  // In every frame, however small, so that the renderer takes turns between the same two batches of work: one
+void Gpu::HandOverEvery(size_t triangles) {
+  // In every frame, however small, so that the renderer takes turns between the same batches of work: one
   // that is left alone keeps hold of the textures that it drew with.
-  if (!hardware_) handOverAt_ = static_cast<int>(std::max<size_t>(triangles, 1));
+  if (!hardware_) nextHandOver_ = handOverEvery_ = static_cast<int>(std::max<size_t>(triangles, 1));
 }
 
 void Gpu::SetFilters(int quality) {
@@ -103,9 +103,9 @@ void Gpu::DrawTriangles(size_t firstIndex, size_t indexCount) {
   glDrawElements(GL_TRIANGLES, static_cast<int>(indexCount), GL_UNSIGNED_INT, offset);
   counts_.triangles += static_cast<int>(indexCount / 3);
   ++counts_.drawCalls;
-  if (handOverAt_ > 0 && counts_.triangles >= handOverAt_) {
+  if (handOverEvery_ > 0 && counts_.triangles >= nextHandOver_) {
     glFlush();
-    handOverAt_ = 0;
+    nextHandOver_ = counts_.triangles + handOverEvery_;
   }
 }
 

@@ -24,9 +24,9 @@ class Gpu {
   bool IsHardware() const { return hardware_; }
   void BeginFrame();
   /// A software renderer sorts triangles into tiles on this thread, and its own threads fill the tiles only
-  /// once they are handed over. Handing a frame over in two parts, after this many triangles, lets them fill
-  /// the first part while the second is sorted.
-  void HandOverAt(size_t triangles);
+  /// once they are handed over. Handing the frame over in parts, each time this many more triangles have been
+  /// drawn, lets them fill one part while the next is sorted.
+  void HandOverEvery(size_t triangles);
   Graphics::Statistics Counts() const { return counts_; }
 
   /// Makes current the material's program, with its own uniforms, or else the usual one. A broken shader is
@@ -49,8 +49,9 @@ class Gpu {
   GpuObject samplers_[2];
   std::map<std::tuple<std::string, std::string, int>, std::unique_ptr<Program>> programs_;
   Graphics::Statistics counts_;
-  /// Zero once the frame's first part has been handed over.
-  int handOverAt_ = 0;
+  /// Zero on a graphics card, which needs no help.
+  int handOverEvery_ = 0;
+  int nextHandOver_ = 0;
 };
 
 }  // namespace engine
