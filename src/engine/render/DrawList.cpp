@@ -1,6 +1,8 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <string_view>
+#include <tuple>
 
 #include "engine/core/PerRun.h"
 #include "engine/render/JoinedParts.h"
@@ -89,12 +91,19 @@ size_t DrawList::TrianglesAt(float detail) const {
 void DrawList::Finish(float detail, QuadBuffer& buffer) {
   for (const auto& [shown, item] : meshes_) AddParts(shown, item, detail);
   JoinBodies();
-  // By the far side, so that the ground comes after what stands on it.
   for (Item& item : solid_) {
     item.distance = glm::distance(view_.eye, item.bounds.Center()) + glm::length(item.bounds.Size()) / 2;
   }
   for (Item& item : seeThrough_) item.distance = glm::distance(view_.eye, item.bounds.Center());
-  std::ranges::stable_sort(solid_, {}, &Item::distance);
+  // What is drawn alike goes together, since a software renderer takes longer to change programs than to
+  // shade pixels that are covered later. Among those alike, by the far side, so that the ground comes after
+  // what stands on it.
+  std::ranges::stable_sort(solid_, {}, [](const Item& item) {
+    const Material& material = *item.material;
+    const auto texture = material.texture ? std::string_view(material.texture->Path()) : std::string_view();
+    return std::tuple(item.skinned, std::string_view(material.shader), material.blending, material.lit,
+                      material.glowTexture != nullptr, texture, item.distance);
+  });
   std::ranges::stable_sort(seeThrough_, {},
                            [](const Item& item) { return std::pair(item.order, -item.distance); });
 
