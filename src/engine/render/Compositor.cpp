@@ -67,13 +67,25 @@ bool Compositor::Effects::Take(const Camera& camera) {
 Graphics::Statistics Compositor::Paint(const Overlay& overlay) {
   gpu_.BeginFrame();
   quads_.Clear();
-  const size_t overlayQuads = quads_.Append(overlay.quads_);
-  for (const Overlay::Batch& batch : overlay.batches_) {
-    if (batch.texture) batch.texture->Prepare();
-  }
+  const std::vector<Overlay::Batch> overlayBatches = AppendOverlay(overlay);
   PaintCameras(overlay.coversAll_ ? std::vector<Ref<Camera>>() : ShowingCameras(), overlay.quads_.size());
-  PaintOverlay(overlay, overlayQuads);
+  PaintOverlay(overlayBatches);
   return gpu_.Counts();
+}
+
+std::vector<Overlay::Batch> Compositor::AppendOverlay(const Overlay& overlay) {
+  std::vector<Overlay::Batch> drawn;
+  for (const size_t index : overlay.DrawingOrder()) {
+    const Overlay::Batch& batch = overlay.batches_[index];
+    if (batch.texture) batch.texture->Prepare();
+    const size_t first = quads_.Append(std::span(overlay.quads_).subspan(batch.first, batch.count));
+    if (!drawn.empty() && drawn.back().LooksLike(batch)) {
+      drawn.back().count += batch.count;
+    } else {
+      drawn.push_back({batch.texture, batch.material, batch.clip, first, batch.count});
+    }
+  }
+  return drawn;
 }
 
 void Compositor::PaintCameras(const std::vector<Ref<Camera>>& cameras, size_t overlayQuads) {
@@ -112,16 +124,16 @@ void Compositor::Compose(unsigned picture, const Effects& effects, size_t quad) 
   quads_.Draw(gpu_, quad, 1);
 }
 
-void Compositor::PaintOverlay(const Overlay& overlay, size_t firstQuad) {
+void Compositor::PaintOverlay(const std::vector<Overlay::Batch>& batches) {
   gpu_.SetBlending(Blending::Alpha);
   glEnable(GL_SCISSOR_TEST);
-  for (const Overlay::Batch& batch : overlay.batches_) {
+  for (const Overlay::Batch& batch : batches) {
     const Program& program = gpu_.Use("Overlay", batch.texture ? Program::kTextured : 0, batch.material);
     program.Set("uScreenSize", Vec2(Screen::Size()));
     program.Set("uTime", Time::UnscaledNow());
     if (batch.texture) gpu_.Bind(*batch.texture, Gpu::Edges::Clamp);
     ClipTo(batch.clip);
-    quads_.Draw(gpu_, firstQuad + batch.first, batch.count);
+    quads_.Draw(gpu_, batch.first, batch.count);
   }
   glDisable(GL_SCISSOR_TEST);
 }

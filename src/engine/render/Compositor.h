@@ -27,10 +27,12 @@ class Compositor {
     bool operator==(const Effects&) const = default;
   };
 
+  /// Adds its quads to the buffer, and returns the draw calls for them.
+  std::vector<Overlay::Batch> AppendOverlay(const Overlay& overlay);
   /// Before an overlay of so many quads.
   void PaintCameras(const std::vector<Ref<Camera>>& cameras, size_t overlayQuads);
   void Compose(unsigned picture, const Effects& effects, size_t quad);
-  void PaintOverlay(const Overlay& overlay, size_t firstQuad);
+  void PaintOverlay(const std::vector<Overlay::Batch>& batches);
   int Samples() const;
 
   Gpu gpu_;

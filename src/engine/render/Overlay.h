@@ -44,7 +44,19 @@ class Overlay {
     Rect clip;
     size_t first;
     size_t count = 0;
+
+    bool LooksLike(const Batch& other) const {
+      return texture == other.texture && material == other.material && clip.min == other.clip.min &&
+             clip.max == other.clip.max;
+    }
   };
+
+  /// The batches in an order that paints the same picture and brings together those that look alike, so that
+  /// they can share a draw call: each still comes after every one that it overlaps and looks different from.
+  /// A great many keep their order.
+  std::vector<size_t> DrawingOrder() const;
+  /// Where the batch may change the picture.
+  Rect AreaOf(const Batch& batch) const;
 
   std::vector<Quad> quads_;
   std::vector<Batch> batches_;

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "engine/core/PerRun.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Text.h"
@@ -44,6 +47,35 @@ TEST_F(PaintingTest, ImagesAreFilledSlicedClippedAndFaded) {
     EXPECT_NEAR(RedAt(expected.dark), 0, 0.02) << expected.yaml;
     Hide(shown);
   }
+}
+
+TEST_F(PaintingTest, AlikeSpritesShareADrawCallUnlessTheyMustBeLaidOverAnother) {
+  WriteResource("Test/Red.png", Picture(2, 2, {1, 0, 0, 1}).EncodePng());
+  WriteResource("Test/Green.png", Picture(2, 2, {0, 1, 0, 1}).EncodePng());
+  const auto square = [&](std::string_view sprite, float x) {
+    Add(fmt::format("{{position: [{}, 0], Rectangle: {{size: 100}}, Image: {{sprite: Test/{}}}}}", x,
+                    sprite));
+  };
+  // Apart from each other, two greens that half cover a red each.
+  for (const float x : {-200.f, 200.f}) {
+    square("Red", x);
+    square("Green", x + 50);
+  }
+  const auto colourAt = [&](float x) {
+    const Vec2 pixel = InWindow(middle + Vec2(x, 0));
+    return application.TakePicture().At(pixel.x, pixel.y);
+  };
+  EXPECT_EQ(colourAt(-225), Color(1, 0, 0, 1));
+  EXPECT_EQ(colourAt(-175), Color(0, 1, 0, 1));
+  EXPECT_EQ(colourAt(175), Color(1, 0, 0, 1));
+  EXPECT_EQ(colourAt(225), Color(0, 1, 0, 1));
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 3) << "the black background, both reds, both greens";
+
+  // A red laid over the right green comes after it.
+  square("Red", 300);
+  EXPECT_EQ(colourAt(275), Color(1, 0, 0, 1));
+  EXPECT_EQ(colourAt(225), Color(0, 1, 0, 1));
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 4);
 }
 
 TEST_F(PaintingTest, ParticlesAreDrawnAmongTheirSiblingsWhicheverWayTheyFace) {

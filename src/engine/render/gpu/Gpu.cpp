@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Errors.h"
 #include "engine/render/Screen.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr std::string_view kSoftwareRenderers[] = {"llvmpipe", "softpipe", "SwiftShader", "Software"};
 constexpr GLenum kMaxAnisotropy = 0x84FE;
+/// Triangles in the smallest piece that a draw is split into for handing over: in smaller frames a batch of
+/// the renderer's work left alone holds little.
+constexpr int kSmallestPiece = 64;
 
 bool Mentions(GLenum subject, std::string_view word) {
   const auto* text = reinterpret_cast<const char*>(glGetString(subject));
@@ -98,15 +102,28 @@ void Gpu::SetBlending(Blending blending) {
 }
 
 void Gpu::DrawTriangles(size_t firstIndex, size_t indexCount) {
-  const auto* offset =
-      reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));  // NOLINT(performance-no-int-to-ptr)
-  glDrawElements(GL_TRIANGLES, static_cast<int>(indexCount), GL_UNSIGNED_INT, offset);
-  counts_.triangles += static_cast<int>(indexCount / 3);
-  ++counts_.drawCalls;
-  if (handOverEvery_ > 0 && counts_.triangles >= nextHandOver_) {
-    glFlush();
-    nextHandOver_ = counts_.triangles + handOverEvery_;
-  }
+  do {
+    const size_t count = std::min(indexCount, 3 * LongestPiece());
+    const auto* offset =
+        reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));  // NOLINT(performance-no-int-to-ptr)
+    glDrawElements(GL_TRIANGLES, static_cast<int>(count), GL_UNSIGNED_INT, offset);
+    counts_.triangles += static_cast<int>(count / 3);
+    ++counts_.drawCalls;
+    if (handOverEvery_ > 0 && counts_.triangles >= nextHandOver_) {
+      glFlush();
+      nextHandOver_ = counts_.triangles + handOverEvery_;
+    }
+    firstIndex += count;
+    indexCount -= count;
+  } while (indexCount > 0);
+}
+
+size_t Gpu::LongestPiece() const {
+  // A draw that would reach past two hand-overs is split, so that a frame is handed over in as many parts as
+  // its triangles call for, however they are batched.
+  if (handOverEvery_ == 0) return std::numeric_limits<size_t>::max() / 3;
+  return static_cast<size_t>(
+      std::max(nextHandOver_ + handOverEvery_ - 1 - counts_.triangles, kSmallestPiece));
 }
 
 }  // namespace engine

@@ -42,6 +42,8 @@ class Gpu {
  private:
   const Program& Find(const std::string& name, const std::string& usual, int features);
   void SetFilters(int quality);
+  /// The most triangles that the next glDrawElements may have.
+  size_t LongestPiece() const;
 
   bool hardware_ = false;
   bool anisotropic_ = false;
