@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::string_view kSoftwareRenderers[] = {"llvmpipe", "softpipe", "SwiftShader", "Software"};
 constexpr GLenum kMaxAnisotropy = 0x84FE;
-/// Triangles in the smallest piece that a draw is split into for handing over: in smaller frames a batch of
-/// the renderer's work left alone holds little.
+/// Triangles in the smallest piece that a draw is split into for handing over. A frame so small that its
+/// parts would be smaller is handed over in fewer parts, which costs less than many tiny draws.
 constexpr int kSmallestPiece = 64;
 
 bool Mentions(GLenum subject, std::string_view word) {
