@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <utility>
+
 #include "engine/EngineComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Errors.h"
@@ -75,17 +77,29 @@ bool Application::RunInRealTime(float seconds) {
     if (paused != window_->IsInBackground()) SetPaused(paused = !paused);
     if (paused && !changed) continue;
     if (!paused) RunFrame(frameSeconds);
-    Draw();
-    window_->Present();
+    ShowFrame();
+    // Nothing runs while paused, so nothing else would show it.
+    if (paused) ShowHandedOver();
   }
+  ShowHandedOver();
   if (paused) SetPaused(false);
   return true;
 }
 
 void Application::DrawFrame() {
-  if (!window_) window_ = std::make_unique<Window>(options_);
-  Draw();
+  OpenWindow();
+  Prepare();
+  Graphics::Draw();
   Graphics::Finish();
+}
+
+void Application::ShowFrame() {
+  OpenWindow();
+  Prepare();
+  ShowHandedOver();
+  Graphics::Draw();
+  Graphics::HandOver();
+  handedOver_ = true;
 }
 
 Picture Application::TakePicture() {
@@ -93,10 +107,19 @@ Picture Application::TakePicture() {
   return Graphics::ReadBack();
 }
 
-void Application::Draw() {
+void Application::OpenWindow() {
+  if (!window_) window_ = std::make_unique<Window>(options_);
+}
+
+void Application::Prepare() {
   Overlay overlay;
   Interface::Paint(overlay);
-  Graphics::Draw(overlay);
+  Graphics::Prepare(overlay);
+}
+
+void Application::ShowHandedOver() {
+  if (!std::exchange(handedOver_, false)) return;
+  options_.window ? window_->Present() : Graphics::Finish();
 }
 
 void Application::RunFrame(float seconds) {

@@ -57,6 +57,10 @@ class Application {
   void RunFrame(float seconds = kFrameSeconds);
   /// Draws the present state, and returns when the picture is finished.
   void DrawFrame();
+  /// Shows the frame handed over before, then draws the present state and hands it to the renderer without
+  /// waiting: the renderer finishes one frame while the next one runs, as in real time. What the scene holds
+  /// is worked out first, so that only the drawing waits for the frame before.
+  void ShowFrame();
   /// Draws the present state at the window's size.
   Picture TakePicture();
 
@@ -73,11 +77,16 @@ class Application {
   };
 
   void RunPhysicsStep();
-  void Draw();
+  void OpenWindow();
+  /// Works out what the next frame draws.
+  void Prepare();
+  /// Puts the frame that was handed over on the screen; without a window, waits until it is finished.
+  void ShowHandedOver();
 
   RunScope scope_;
   Options options_;
   std::unique_ptr<Window> window_;
+  bool handedOver_ = false;
 };
 
 }  // namespace engine

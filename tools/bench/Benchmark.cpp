@@ -93,7 +93,12 @@ void Benchmark::MeasureFrames() {
     Samples frames, triangles, drawCalls;
     for (int frame = -kWarmingFrames; frame < kDrawnFrames; ++frame) {
       siege.Sustain();
-      const double time = TimeOf([this] { ShowFrame(); });
+      // As in real time, a frame runs while the renderer finishes the one before; the time between two is
+      // what each costs.
+      const double time = TimeOf([this] {
+        driver_->Frame();
+        driver_->Application().ShowFrame();
+      });
       if (frame < 0) continue;
       frames.Add(time);
       triangles.Add(engine::Graphics::LastFrame().triangles);

@@ -64,12 +64,24 @@ bool Compositor::Effects::Take(const Camera& camera) {
   return *this != before;
 }
 
-Graphics::Statistics Compositor::Paint(const Overlay& overlay) {
-  gpu_.BeginFrame();
+void Compositor::Prepare(const Overlay& overlay) {
   quads_.Clear();
-  const std::vector<Overlay::Batch> overlayBatches = AppendOverlay(overlay);
-  PaintCameras(overlay.coversAll_ ? std::vector<Ref<Camera>>() : ShowingCameras(), overlay.quads_.size());
-  PaintOverlay(overlayBatches);
+  overlayBatches_ = AppendOverlay(overlay);
+  triangles_ = 2 * overlay.quads_.size();
+  PrepareCameras(overlay.coversAll_ ? std::vector<Ref<Camera>>() : ShowingCameras());
+  const Quad whole = QuadAround(Vec3(0), kRight, kUp, Color());
+  wholeQuad_ = quads_.Append({&whole, 1});
+}
+
+Graphics::Statistics Compositor::Paint() {
+  gpu_.BeginFrame();
+  gpu_.HandOverEvery(triangles_ / kParts);
+  quads_.Upload();
+  PaintCameras();
+  PaintOverlay();
+  overlayBatches_.clear();
+  passes_.clear();
+  cameras_.clear();
   return gpu_.Counts();
 }
 
@@ -88,46 +100,43 @@ std::vector<Overlay::Batch> Compositor::AppendOverlay(const Overlay& overlay) {
   return drawn;
 }
 
-void Compositor::PaintCameras(const std::vector<Ref<Camera>>& cameras, size_t overlayQuads) {
-  // The first `composed` cameras draw into the target and the others straight into the window.
-  size_t composed = 0;
-  Effects effects;
-  std::vector<CameraPass> passes;
-  size_t triangles = 2 * overlayQuads;
-  for (const Ref<Camera>& camera : cameras) {
-    passes.emplace_back(*camera, gpu_, quads_, budget_).PrepareTextures();
-    triangles += passes.back().Triangles();
-    if (effects.Take(*camera)) composed = passes.size();
-  }
-  gpu_.HandOverEvery(triangles / kParts);
-  if (composed == 0 && (Samples() > 0 || Screen::Size() != Screen::WindowSize())) composed = passes.size();
-  const Quad whole = QuadAround(Vec3(0), kRight, kUp, Color());
-  const size_t wholeQuad = quads_.Append({&whole, 1});
-  quads_.Upload();
-
-  composed > 0 ? target_.Begin(Screen::Size(), Samples()) : FillWindow();
-  if (cameras.empty() || cameras.front()->overlay) ClearToBlack();
-  for (size_t i = 0; i < passes.size(); ++i) {
-    passes[i].Draw();
-    if (i + 1 == composed) Compose(target_.End(), effects, wholeQuad);
+void Compositor::PrepareCameras(std::vector<Ref<Camera>> cameras) {
+  cameras_ = std::move(cameras);
+  passes_.clear();
+  effects_ = {};
+  composed_ = 0;
+  for (const Ref<Camera>& camera : cameras_) {
+    passes_.emplace_back(*camera, gpu_, quads_, budget_).PrepareTextures();
+    triangles_ += passes_.back().Triangles();
+    if (effects_.Take(*camera)) composed_ = passes_.size();
   }
 }
 
-void Compositor::Compose(unsigned picture, const Effects& effects, size_t quad) {
+void Compositor::PaintCameras() {
+  if (composed_ == 0 && (Samples() > 0 || Screen::Size() != Screen::WindowSize())) composed_ = passes_.size();
+  composed_ > 0 ? target_.Begin(Screen::Size(), Samples()) : FillWindow();
+  if (cameras_.empty() || cameras_.front()->overlay) ClearToBlack();
+  for (size_t i = 0; i < passes_.size(); ++i) {
+    passes_[i].Draw();
+    if (i + 1 == composed_) Compose(target_.End(), wholeQuad_);
+  }
+}
+
+void Compositor::Compose(unsigned picture, size_t quad) {
   FillWindow();
-  const Program& program = gpu_.Use("Compose", effects == Effects() ? 0 : Program::kEffects);
-  program.Set("uGrey", effects.grey);
-  program.Set("uDistortion", effects.distortion);
-  program.Set("uWhite", effects.white);
+  const Program& program = gpu_.Use("Compose", effects_ == Effects() ? 0 : Program::kEffects);
+  program.Set("uGrey", effects_.grey);
+  program.Set("uDistortion", effects_.distortion);
+  program.Set("uWhite", effects_.white);
   gpu_.BindName(picture, Gpu::Edges::Clamp);
   gpu_.SetBlending(Blending::Opaque);
   quads_.Draw(gpu_, quad, 1);
 }
 
-void Compositor::PaintOverlay(const std::vector<Overlay::Batch>& batches) {
+void Compositor::PaintOverlay() {
   gpu_.SetBlending(Blending::Alpha);
   glEnable(GL_SCISSOR_TEST);
-  for (const Overlay::Batch& batch : batches) {
+  for (const Overlay::Batch& batch : overlayBatches_) {
     const Program& program = gpu_.Use("Overlay", batch.texture ? Program::kTextured : 0, batch.material);
     program.Set("uScreenSize", Vec2(Screen::Size()));
     program.Set("uTime", Time::UnscaledNow());

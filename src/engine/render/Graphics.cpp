@@ -12,7 +12,11 @@ namespace engine {
 
 Graphics::Statistics Graphics::LastFrame() { return PerRun<Statistics>(); }
 
-void Graphics::Draw(const Overlay& overlay) { PerRun<Statistics>() = PerRun<Compositor>().Paint(overlay); }
+void Graphics::Prepare(const Overlay& overlay) { PerRun<Compositor>().Prepare(overlay); }
+
+void Graphics::Draw() { PerRun<Statistics>() = PerRun<Compositor>().Paint(); }
+
+void Graphics::HandOver() { glFlush(); }
 
 void Graphics::Finish() { glFinish(); }
 

@@ -19,8 +19,14 @@ class Graphics {
  private:
   friend class Application;
 
-  /// The cameras, then the overlay.
-  static void Draw(const Overlay& overlay);
+  /// Works out the next frame, the cameras and then the overlay, while the renderer may still be drawing the
+  /// one before. Nothing in the scene may change until it is drawn.
+  static void Prepare(const Overlay& overlay);
+  /// Draws the prepared frame.
+  static void Draw();
+  /// Lets the renderer start on all that was drawn, without waiting for it.
+  static void HandOver();
+  /// Waits until all that was drawn is finished.
   static void Finish();
   static Picture ReadBack();
 };

@@ -148,6 +148,21 @@ TEST_F(GraphicsTest, CamerasStackByDepthAndKeepTheirEffectsToThemselves) {
   EXPECT_TRUE(Shows({3, 0}, Color::Black()));
 }
 
+TEST_F(GraphicsTest, AFrameHandedOverIsDrawnInFullAndOnlyOnce) {
+  Build("model: Test/Flag");
+  const Graphics::Statistics finished = Draw();
+  ASSERT_GT(finished.triangles, 0);
+  for (int frame = 0; frame < 3; ++frame) {
+    application.RunFrame();
+    application.ShowFrame();
+    EXPECT_EQ(Graphics::LastFrame().triangles, finished.triangles);
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, finished.drawCalls);
+  }
+  // A frame still being drawn does not get in the way of a picture.
+  EXPECT_EQ(Draw().triangles, finished.triangles);
+  EXPECT_TRUE(Shows({-1, 0}, kWhite));
+}
+
 TEST_F(GraphicsTest, TheLensPullsTheRimOutwardsAndTheFlashBurnsOut) {
   Build(R"({position: [5, 3, 0], SpriteRenderer: {color: "#ff0000", size: 0.4}})");
   camera->Owner().Add<LensDistortionEffect>()->CubicDistortion = -2;
