@@ -71,6 +71,9 @@ bool Application::RunInRealTime(float seconds) {
   bool paused = false;
   for (float passed = 0; passed < seconds;) {
     if (window_->IsClosed()) return false;
+    // With time to spare, the frame handed over is shown as soon as it is finished; only a late one waits
+    // until the next frame has run.
+    if (pacer.IsAhead()) ShowHandedOver();
     const float frameSeconds = pacer.AwaitFrame();
     passed += frameSeconds;
     const bool changed = window_->PollEvents();
@@ -78,8 +81,6 @@ bool Application::RunInRealTime(float seconds) {
     if (paused && !changed) continue;
     if (!paused) RunFrame(frameSeconds);
     ShowFrame();
-    // Nothing runs while paused, so nothing else would show it.
-    if (paused) ShowHandedOver();
   }
   ShowHandedOver();
   if (paused) SetPaused(false);

@@ -12,6 +12,8 @@ class FramePacer {
   /// Sleeps until the next frame is due, and returns its length. A long stall counts as a short one, so that
   /// the game does not leap ahead of the player.
   float AwaitFrame();
+  /// Whether AwaitFrame would sleep.
+  bool IsAhead() const { return Steady::now() < due_ + period_; }
 
  private:
   using Steady = std::chrono::steady_clock;
