@@ -24,6 +24,7 @@ constexpr auto kGun = game::WeaponType::G36;
 constexpr int kCrowd = 30;
 constexpr int kHorde = 120;
 constexpr int kSimulatedFrames = 1200;
+constexpr int kSimulationRounds = 4;
 constexpr int kWarmingFrames = 10;
 constexpr int kDrawnFrames = 40;
 constexpr int kBattles = 50;
@@ -70,18 +71,23 @@ void Benchmark::MeasureLoading() {
 }
 
 void Benchmark::MeasureSimulation() {
-  for (const int enemies : {kCrowd, kHorde}) {
-    LoadBattle(kStageOfEachField[0]);
-    PickSkills();
-    Siege siege(*driver_, enemies);
-    Samples frames;
-    for (int frame = 0; frame < kSimulatedFrames; ++frame) {
-      siege.Sustain();
-      frames.Add(TimeOf([this] { driver_->Frame(); }));
+  // The crowd and the horde take turns, so that both meet the same spells of a busy machine.
+  std::map<int, Samples> frames;
+  for (int round = 0; round < kSimulationRounds; ++round) {
+    for (const int enemies : {kCrowd, kHorde}) {
+      LoadBattle(kStageOfEachField[0]);
+      PickSkills();
+      Siege siege(*driver_, enemies);
+      for (int frame = 0; frame < kSimulatedFrames / kSimulationRounds; ++frame) {
+        siege.Sustain();
+        frames[enemies].Add(TimeOf([this] { driver_->Frame(); }));
+      }
+      LeaveBattle();
     }
-    figures_[fmt::format("sim_ms_{}", enemies)] = frames.Median();
-    figures_[fmt::format("sim_p99_ms_{}", enemies)] = frames.Percentile(99);
-    LeaveBattle();
+  }
+  for (const auto& [enemies, samples] : frames) {
+    figures_[fmt::format("sim_ms_{}", enemies)] = samples.Median();
+    figures_[fmt::format("sim_p99_ms_{}", enemies)] = samples.Percentile(99);
   }
 }
 
