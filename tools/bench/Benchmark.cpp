@@ -4,7 +4,6 @@
 
 #include <fstream>
 
-#include "bench/Samples.h"
 #include "bench/Siege.h"
 #include "drive/Bot.h"
 #include "engine/core/Time.h"
@@ -25,8 +24,9 @@ constexpr int kCrowd = 30;
 constexpr int kHorde = 120;
 constexpr int kSimulatedFrames = 1200;
 constexpr int kSimulationRounds = 4;
-constexpr int kWarmingFrames = 10;
-constexpr int kDrawnFrames = 40;
+constexpr int kWarmingFrames = 3;
+constexpr int kFrameRounds = 3;
+constexpr int kDrawnFrames = 60;
 constexpr int kBattles = 50;
 constexpr float kSkirmishSeconds = 6;
 
@@ -92,31 +92,40 @@ void Benchmark::MeasureSimulation() {
 }
 
 void Benchmark::MeasureFrames() {
-  for (const int stage : kStageOfEachField) {
-    LoadBattle(stage);
-    PickSkills();
-    Siege siege(*driver_, kCrowd);
-    Samples frames, triangles, drawCalls;
-    for (int frame = -kWarmingFrames; frame < kDrawnFrames; ++frame) {
-      siege.Sustain();
-      // As in real time, a frame runs while the renderer finishes the one before; the time between two is
-      // what each costs.
-      const double time = TimeOf([this] {
-        driver_->Frame();
-        driver_->Application().ShowFrame();
-      });
-      if (frame < 0) continue;
-      frames.Add(time);
-      triangles.Add(engine::Graphics::LastFrame().triangles);
-      drawCalls.Add(engine::Graphics::LastFrame().drawCalls);
-    }
-    for (const auto& [key, samples] :
-         {std::pair("frame_ms_30", frames), {"triangles", triangles}, {"draw_calls", drawCalls}}) {
-      figures_[key] = std::max(figures_[key], samples.Median());
-    }
-    if (!pictures_.empty()) driver_->Shot(pictures_ / fmt::format("stage{}.png", stage));
-    LeaveBattle();
+  // Each battlefield is visited in every round, for the same reason as the crowd and the horde take turns.
+  std::map<int, FieldSamples> fields;
+  for (int round = 0; round < kFrameRounds; ++round) {
+    for (const int stage : kStageOfEachField) DrawBattle(stage, fields[stage], round + 1 == kFrameRounds);
   }
+  // The heaviest battlefield sets each figure.
+  for (const auto& [stage, field] : fields) {
+    for (const auto& [key, samples] : {std::pair("frame_ms_30", &field.frames),
+                                       {"triangles", &field.triangles},
+                                       {"draw_calls", &field.drawCalls}}) {
+      figures_[key] = std::max(figures_[key], samples->Median());
+    }
+  }
+}
+
+void Benchmark::DrawBattle(int stage, FieldSamples& field, bool pictured) {
+  LoadBattle(stage);
+  PickSkills();
+  Siege siege(*driver_, kCrowd);
+  for (int frame = -kWarmingFrames; frame < kDrawnFrames / kFrameRounds; ++frame) {
+    siege.Sustain();
+    // As in real time, a frame runs while the renderer finishes the one before; the time between two is
+    // what each costs.
+    const double time = TimeOf([this] {
+      driver_->Frame();
+      driver_->Application().ShowFrame();
+    });
+    if (frame < 0) continue;
+    field.frames.Add(time);
+    field.triangles.Add(engine::Graphics::LastFrame().triangles);
+    field.drawCalls.Add(engine::Graphics::LastFrame().drawCalls);
+  }
+  if (pictured && !pictures_.empty()) driver_->Shot(pictures_ / fmt::format("stage{}.png", stage));
+  LeaveBattle();
 }
 
 void Benchmark::MeasureMemory() {

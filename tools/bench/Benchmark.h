@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/Samples.h"
 #include "drive/Driver.h"
 
 namespace bench {
@@ -26,6 +27,13 @@ class Benchmark {
   void MeasureSimulation();
   void MeasureFrames();
   void MeasureMemory();
+
+  struct FieldSamples {
+    Samples frames, triangles, drawCalls;
+  };
+  /// Siege on one battlefield, whose frames are added to `field`; a `pictured` one is saved among the
+  /// pictures.
+  void DrawBattle(int stage, FieldSamples& field, bool pictured);
 
   void EnterLobby();
   /// From the lobby; the second also draws the first frame.
