@@ -22,11 +22,11 @@ constexpr int kStageOfEachField[] = {41, 45, 49, 53, 57};
 constexpr auto kGun = game::WeaponType::G36;
 constexpr int kCrowd = 30;
 constexpr int kHorde = 120;
-constexpr int kSimulatedFrames = 1200;
-constexpr int kSimulationRounds = 4;
+constexpr int kRounds = 3;
+/// Measured in each turn.
+constexpr int kSimulatedFrames = 300;
 constexpr int kWarmingFrames = 3;
-constexpr int kFrameRounds = 3;
-constexpr int kDrawnFrames = 60;
+constexpr int kDrawnFrames = 20;
 constexpr int kBattles = 50;
 constexpr float kSkirmishSeconds = 6;
 
@@ -48,8 +48,14 @@ double Megabytes(const std::string& key) {
 Benchmark::Figures Benchmark::Run() {
   MeasureStartup();
   MeasureLoading();
-  MeasureSimulation();
-  MeasureFrames();
+  // The crowd, the horde and every battlefield take turns, so that a busy spell on the machine falls on all
+  // of them alike.
+  Turns turns;
+  for (int round = 0; round < kRounds; ++round) {
+    for (const int enemies : {kCrowd, kHorde}) Simulate(enemies, turns.simulated[enemies]);
+    for (const int stage : kStageOfEachField) Draw(stage, turns.drawn[stage], round + 1 == kRounds);
+  }
+  Report(turns);
   MeasureMemory();
   return figures_;
 }
@@ -70,48 +76,22 @@ void Benchmark::MeasureLoading() {
   LeaveBattle();
 }
 
-void Benchmark::MeasureSimulation() {
-  // The crowd and the horde take turns, so that both meet the same spells of a busy machine.
-  std::map<int, Samples> frames;
-  for (int round = 0; round < kSimulationRounds; ++round) {
-    for (const int enemies : {kCrowd, kHorde}) {
-      LoadBattle(kStageOfEachField[0]);
-      PickSkills();
-      Siege siege(*driver_, enemies);
-      for (int frame = 0; frame < kSimulatedFrames / kSimulationRounds; ++frame) {
-        siege.Sustain();
-        frames[enemies].Add(TimeOf([this] { driver_->Frame(); }));
-      }
-      LeaveBattle();
-    }
+void Benchmark::Simulate(int enemies, Samples& frames) {
+  LoadBattle(kStageOfEachField[0]);
+  PickSkills();
+  Siege siege(*driver_, enemies);
+  for (int frame = 0; frame < kSimulatedFrames; ++frame) {
+    siege.Sustain();
+    frames.Add(TimeOf([this] { driver_->Frame(); }));
   }
-  for (const auto& [enemies, samples] : frames) {
-    figures_[fmt::format("sim_ms_{}", enemies)] = samples.Median();
-    figures_[fmt::format("sim_p99_ms_{}", enemies)] = samples.Percentile(99);
-  }
+  LeaveBattle();
 }
 
-void Benchmark::MeasureFrames() {
-  // Each battlefield is visited in every round, for the same reason as the crowd and the horde take turns.
-  std::map<int, FieldSamples> fields;
-  for (int round = 0; round < kFrameRounds; ++round) {
-    for (const int stage : kStageOfEachField) DrawBattle(stage, fields[stage], round + 1 == kFrameRounds);
-  }
-  // The heaviest battlefield sets each figure.
-  for (const auto& [stage, field] : fields) {
-    for (const auto& [key, samples] : {std::pair("frame_ms_30", &field.frames),
-                                       {"triangles", &field.triangles},
-                                       {"draw_calls", &field.drawCalls}}) {
-      figures_[key] = std::max(figures_[key], samples->Median());
-    }
-  }
-}
-
-void Benchmark::DrawBattle(int stage, FieldSamples& field, bool pictured) {
+void Benchmark::Draw(int stage, FieldSamples& field, bool pictured) {
   LoadBattle(stage);
   PickSkills();
   Siege siege(*driver_, kCrowd);
-  for (int frame = -kWarmingFrames; frame < kDrawnFrames / kFrameRounds; ++frame) {
+  for (int frame = -kWarmingFrames; frame < kDrawnFrames; ++frame) {
     siege.Sustain();
     // As in real time, a frame runs while the renderer finishes the one before; the time between two is
     // what each costs.
@@ -126,6 +106,21 @@ void Benchmark::DrawBattle(int stage, FieldSamples& field, bool pictured) {
   }
   if (pictured && !pictures_.empty()) driver_->Shot(pictures_ / fmt::format("stage{}.png", stage));
   LeaveBattle();
+}
+
+void Benchmark::Report(const Turns& turns) {
+  for (const auto& [enemies, samples] : turns.simulated) {
+    figures_[fmt::format("sim_ms_{}", enemies)] = samples.Median();
+    figures_[fmt::format("sim_p99_ms_{}", enemies)] = samples.Percentile(99);
+  }
+  // The heaviest battlefield sets each figure.
+  for (const auto& [stage, field] : turns.drawn) {
+    for (const auto& [key, samples] : {std::pair("frame_ms_30", &field.frames),
+                                       {"triangles", &field.triangles},
+                                       {"draw_calls", &field.drawCalls}}) {
+      figures_[key] = std::max(figures_[key], samples->Median());
+    }
+  }
 }
 
 void Benchmark::MeasureMemory() {

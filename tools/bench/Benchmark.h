@@ -22,18 +22,22 @@ class Benchmark {
   Figures Run();
 
  private:
-  void MeasureStartup();
-  void MeasureLoading();
-  void MeasureSimulation();
-  void MeasureFrames();
-  void MeasureMemory();
-
   struct FieldSamples {
     Samples frames, triangles, drawCalls;
   };
-  /// Siege on one battlefield, whose frames are added to `field`; a `pictured` one is saved among the
-  /// pictures.
-  void DrawBattle(int stage, FieldSamples& field, bool pictured);
+  struct Turns {
+    std::map<int, Samples> simulated;   // by the number of enemies
+    std::map<int, FieldSamples> drawn;  // by stage
+  };
+
+  void MeasureStartup();
+  void MeasureLoading();
+  /// A siege of so many `enemies`, without drawing.
+  void Simulate(int enemies, Samples& frames);
+  /// A siege on one battlefield; a `pictured` one is saved among the pictures.
+  void Draw(int stage, FieldSamples& field, bool pictured);
+  void Report(const Turns& turns);
+  void MeasureMemory();
 
   void EnterLobby();
   /// From the lobby; the second also draws the first frame.
