@@ -384,7 +384,10 @@ TEST_F(GiftsTest, IdleIncomeGrowsWithTheClockUpToItsCap) {
 }
 
 TEST_F(GiftsTest, IdleIncomeTrustsOnlyASoundTimePage) {
-  const std::vector<std::string> pages = {"", "0=soon", "0=nan", "0=1e300", "0=-1e18", "0=253000000000000"};
+  // Malformed pages, two times that cannot be now (before this version was made, and the last second of the
+  // calendar), and a sound one.
+  const std::vector<std::string> pages = {
+      "", "0=soon", "0=nan", "0=1e300", "0=-1e18", "0=0", "0=253402300799000", "0=4102444800000"};
   std::atomic<size_t> served = 0;
   httplib::Server server;
   server.set_keep_alive_max_count(1);
@@ -407,6 +410,18 @@ TEST_F(GiftsTest, IdleIncomeTrustsOnlyASoundTimePage) {
     if (!isSound) Press("btn_Close");
   }
   EXPECT_EQ(Number("text_Money"), 1'000'000);
+}
+
+TEST_F(GiftsTest, IdleIncomeEarnsAgainAfterACollectionDatedAheadOfNow) {
+  Enter(0, 0);
+  Save().LastGetTimeMoney = Save().LastGetTimeCoins = DateTime::FromDate(9999, 12, 31);
+  Open("btn_TImeGain");
+  EXPECT_EQ(Read("text_Money") + Read("text_Coins"), "00");
+  Press("btn_Close");
+  driver->MoveClock(kHour);
+  Open("btn_TImeGain");
+  Press("btn_GetMoney");
+  EXPECT_EQ(Gain(), (Wealth{100, 0, 0}));
 }
 
 TEST_F(GiftsTest, VipRowsAreClaimedInOrderOnEachTrack) {

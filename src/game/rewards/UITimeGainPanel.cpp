@@ -64,6 +64,10 @@ engine::Routine UITimeGainPanel::FetchTime() {
 }
 
 void UITimeGainPanel::SetInfo() {
+  // A collection cannot lie ahead of now. One that does (a clock put back, or a time page that was wrong)
+  // earns nothing on this visit, and from now on again, rather than not until that day comes.
+  for (const int kind : {kMoneyKind, kGoldKind})
+    LastCollected(kind) = std::min(LastCollected(kind), Hub().CNowTime);
   // Only whole seconds earn, so that a second's fraction never tips an amount over.
   const auto elapsed = [](int kind) { return std::floor(Hub().CNowTime.SecondsSince(LastCollected(kind))); };
   Offer(kMoneyKind, Capped(elapsed(kMoneyKind) * kMoneyPerSecond));

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+
 #include "engine/core/Strings.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -28,9 +30,20 @@ engine::Http::Reply Network::RequestTime() {
 }
 
 std::optional<DateTime> Network::ParseTime(std::string_view page) {
+  using namespace std::chrono;
+  // A page that reads earlier than this version was made, or later than anyone will play it, is wrong, and
+  // believing it would let one bad reply set the last collection where no later reply could reach it.
+  constexpr sys_days kEarliestNow = 2026y / January / 1;
+  constexpr sys_days kLatestNow = 2200y / January / 1;
   constexpr size_t kPrefix = 2;
   const auto milliseconds = engine::ParseNumber<double>(page.substr(std::min(page.size(), kPrefix)));
-  return milliseconds ? DateTime::FromUnixMilliseconds(*milliseconds) : std::nullopt;
+  const auto inMilliseconds = [](sys_days day) {
+    return static_cast<double>(duration_cast<std::chrono::milliseconds>(day.time_since_epoch()).count());
+  };
+  if (!milliseconds ||
+      !(*milliseconds >= inMilliseconds(kEarliestNow) && *milliseconds < inMilliseconds(kLatestNow)))
+    return std::nullopt;
+  return DateTime::FromUnixMilliseconds(*milliseconds);
 }
 
 std::string Network::AddressOf(const std::string& setting, std::string_view path) {

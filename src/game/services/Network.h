@@ -12,7 +12,7 @@ struct Network {
   /// The time page: two characters, then the milliseconds since 1970. Without a "time_server" the device's
   /// clock answers.
   static engine::Http::Reply RequestTime();
-  /// The local time that such a page gives; empty for anything else, or for a time outside the calendar.
+  /// The local time that such a page gives; empty for anything else, or for a time that cannot be now.
   static std::optional<DateTime> ParseTime(std::string_view page);
   /// A server's address from the settings, followed by `path`; empty when that setting is.
   static std::string AddressOf(const std::string& setting, std::string_view path);
