@@ -17,6 +17,11 @@ struct Ear {
   void Hear(int amount) { heard += name + std::to_string(amount); }
   void HearFloat(float) {}
   void HearText(const std::string& text) { heard += text; }
+  void Fail(int amount) {
+    Hear(amount);
+    throw std::out_of_range("no slot " + std::to_string(amount));
+  }
+  void End(int) { throw engine::FatalError("the end"); }
   void HearAndLeave(int amount) {
     EventCenter::RemoveListener(Event::ShowNowBullet, {this, &Ear::HearAndLeave});
     Hear(amount);
@@ -68,6 +73,19 @@ TEST_F(EventCenterTest, MismatchedArgumentsAreRefused) {
   EXPECT_THROW(EventCenter::RemoveListener(Event::ShowNowBullet, {&a, &Ear::HearFloat}), std::logic_error);
   EXPECT_THROW(EventCenter::Broadcast(Event::ShowNowBullet, 1.f), std::logic_error);
   EXPECT_EQ(Broadcast(3), "a3");
+}
+
+TEST_F(EventCenterTest, AListenerThatFailsIsReportedAndTheOthersAndTheSenderGoOn) {
+  for (auto method : {&Ear::Fail, &Ear::Hear}) EventCenter::AddListener(Event::ShowNowBullet, {&a, method});
+  EventCenter::AddListener(Event::ShowNowBullet, {&b, &Ear::Hear});
+  EXPECT_EQ(Broadcast(3), "a3a3b3");
+  EXPECT_EQ(engine::Errors::Count(), 1);
+  EXPECT_EQ(engine::Errors::Last(), "no slot 3");
+  expectedErrors = 1;
+
+  EventCenter::AddListener(Event::ShowNowBullet, {&b, &Ear::End});
+  EXPECT_THROW(Broadcast(4), engine::FatalError);
+  expectedErrors = 2;
 }
 
 class Counter : public Singleton<Counter> {

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <nlohmann/json.hpp>
 
 #include <climits>
 #include <csignal>
@@ -86,7 +87,7 @@ TEST_F(SaveTest, TheRepairPadsListsAndBringsIndexesIntoRange) {
   const SaveData& save = Save();
   EXPECT_THAT((std::vector{save.wave, save.mainWeaponID, save.PlayerLevel, save.PlayerAvatar,
                            save.PlayerMoney, save.FightPower}),
-              ElementsAre(496, 1, 101, 11, INT_MAX, -7));
+              ElementsAre(496, 1, 101, 11, INT_MAX, 0));
   EXPECT_THAT((std::vector{save.WeaponLevelList[0], save.WeaponLevelList[2], save.AddWeaponPowerLevel[0],
                            save.GunsKillNumList[0], save.HeroSkills[0].ID, save.HeroSkills[7].ID,
                            save.HeroGuns[0].Bullet, save.HeroGuns[26].v1}),
@@ -99,6 +100,60 @@ TEST_F(SaveTest, TheRepairPadsListsAndBringsIndexesIntoRange) {
               ElementsAre(27, 44, 5, 495));
   SkipEntryDialogs();
   EnterLobby();
+}
+
+TEST_F(SaveTest, TheRepairBringsWhatNoPlayGivesIntoTheRangeOfPlayAndLeavesTheRest) {
+  struct Case {
+    const char* key;
+    const char* stored;
+    /// What it reads after the repair, as far as a list goes; empty where it stays.
+    const char* repaired = "";
+  };
+  const Case cases[] = {
+      {"WaveDiffNormal", "-1", "0.7"},
+      {"WaveDiff", "3.4e38", "1.3"},
+      {"Mouselimit", "-3.4e38", "0.0"},
+      {"SkillPool", "[1,2,3,4,5]", "[1,2,3]"},
+      {"SkillLevelList", "[10,0,0,0,0,0,0,0,0,0,0,4]", "[10,0,0,0,0,0,0,0,0,0,0]"},
+      {"BoxList", "[3,3,3,0]", "[3,3,3]"},
+      {"MissionSNumList", "[4,-1,3]", "[3,0,3]"},
+      {"NextMissionTarget", "[0,-3,2]", "[1,1,2,1,1]"},
+      {"SignInStatus", "[1,0,7,-9]", "[1,0,1,-1]"},
+      {"ReviveGoldCoins", "-1000000000", "0"},
+      {"FightPower", "150"},
+      {"LastAddRankPower", "900", "150"},
+      {"GetGoldVip", "7", "6"},
+      {"GetSilverVip", "494"},
+      {"QualityLevel", "9", "3"},
+      {"EnterWeaponPanel", "-2", "0"},
+      {"Player_TiLi", "21", "20"},
+      {"playerProp",
+       R"({"DpsPower":-2.0,"Bullet":-1.0,"SkillCd":3.4e38,"Defence":0.0,"Money":0.8000001,"Energy":0.0,"Hp":0.5})",
+       R"({"DpsPower":0.0,"Bullet":0.0,"SkillCd":0.8000001,"Defence":0.0,"Money":0.8000001,"Energy":0.0,"Hp":0.5})"},
+      {"EquipSaveDatas", R"([{"ID":110},{"ID":237},{"ID":-31}])",
+       R"([{"ID":111,"Property1":0.0,"Property2":0.0,"Property3":0.0,"Property4":0.0},
+           {"ID":235,"Property1":0.0,"Property2":0.0,"Property3":0.0,"Property4":0.0},
+           {"ID":0,"Property1":0.0,"Property2":0.0,"Property3":0.0,"Property4":0.0}])"},
+      {"HeroGuns", R"([{"ID":1,"Bullet":-5}])", R"([{"ID":1,"Bullet":0,"v1":0,"v2":0}])"},
+  };
+  std::string stored;
+  for (const Case& c : cases)
+    stored += fmt::format("{}\"{}\":{}", stored.empty() ? "" : ",", c.key, c.stored);
+  BootFrom('{' + stored + '}');
+
+  using Json = nlohmann::json;
+  const Json repaired = Json::parse(IOHelper::SerializeObject(Save()));
+  for (const Case& c : cases) {
+    const Json expected = Json::parse(*c.repaired ? c.repaired : c.stored);
+    Json read = repaired[c.key];
+    if (read.is_array()) read.erase(read.begin() + std::min(read.size(), expected.size()), read.end());
+    EXPECT_EQ(read, expected) << c.key;
+  }
+  const SaveData& save = Save();
+  EXPECT_THAT((std::vector{save.SkillPool.size(), save.SkillLevelList.size(), save.BoxList.size(),
+                           save.MissionSNumList.size(), save.SignInStatus.size(), save.EquipSaveDatas.size(),
+                           save.HeroGuns.size()}),
+              ElementsAre(3, 11, 3, 495, 30, 44, 27));
 }
 
 TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheBackupTakesOver) {

@@ -107,6 +107,29 @@ TEST_F(BattleTest, AHeroBattleIsPlayedThrough) {
   EXPECT_EQ(Save().wave, 1);
 }
 
+TEST_F(BattleTest, ARecordThatNoPlayGivesStillGivesABattleToFight) {
+  // A pool for four skills stalled the picker at a slot that the HUD does not have, and a difficulty below 0
+  // let every enemy fall by itself.
+  Save().SkillLevelList.assign(kSkillCount, 1);
+  Save().SkillPool = {7, 9, 1, 2, 3};
+  Save().WaveDiffNormal = -1;
+  Restart();
+  SkipEntryDialogs();
+  EnterLobby();
+  drive::Bot::Attach(*driver);
+  driver->StartBattle(1);
+  ASSERT_TRUE(driver->Until([] { return Hub().HaveSelectSkill; }, 10))
+      << driver->Read("UISelectPanel.text_Progress");
+  drive::Bot::Detach(*driver);
+
+  const auto living = [] { return ReadWave::_readWave ? Director().Living().size() : 0; };
+  ASSERT_TRUE(driver->Until([&] { return living() > 0; }, 20));
+  ASSERT_FALSE(driver->UntilScene(kBalanceScene, 10));
+  EXPECT_GT(living(), 0);
+  EXPECT_EQ(CharacterControllerr::Instance()->shotDieCout, 0);
+  EXPECT_THAT(Save().SkillPool, testing::SizeIs(3));
+}
+
 TEST_F(BattleTest, SummonsPutTheVictoryOff) {
   Begin({{DBEnemy::luren1}});
   hud->ResetData(1);

@@ -11,7 +11,6 @@ namespace game {
 namespace {
 
 constexpr float kTwoStarHealth = 0.3f, kThreeStarHealth = 0.6f;
-constexpr int kMostStars = 3;
 constexpr double kMoneyPerHeadShot = 3;
 constexpr int kStagesPerChapter = 8, kStagesPerGift = 5;
 

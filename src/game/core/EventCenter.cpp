@@ -63,7 +63,8 @@ void EventCenter::Send(EventTypeEnum eventType, const std::type_info& signature,
   if (*listeners->front().signature_ != signature) {
     throw std::logic_error(fmt::format("广播事件错误：事件{0}对应委托具有不同的类型", NameOf(eventType)));
   }
-  for (const CallBack& listener : *listeners) listener.call_(arguments);
+  // A listener that fails is abandoned like any other callback; the others, and the sender, go on.
+  for (const CallBack& listener : *listeners) engine::Guarded([&] { listener.call_(arguments); });
 }
 
 Subscriptions::~Subscriptions() {

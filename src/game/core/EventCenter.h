@@ -56,7 +56,8 @@ class EventCenter {
   /// Takes out the last equal listener. Throws when the event has none at all.
   static void RemoveListener(EventTypeEnum eventType, const CallBack& callBack);
 
-  /// Calls the listeners that the event has now, in the order they were added.
+  /// Calls the listeners that the event has now, in the order they were added. A listener's error is
+  /// reported and counted, and the next listener runs; arguments of the wrong types throw.
   template <class... Arguments>
   static void Broadcast(EventTypeEnum eventType, const Arguments&... arguments) {
     [eventType](const detail::EventArgument<const Arguments&>&... values) {

@@ -15,8 +15,16 @@ inline constexpr int kMaxPlayerLevel = 101;
 /// Of a gun or a skill.
 inline constexpr int kMaxUpgradeLevel = 10;
 inline constexpr int kMaxAttributeLevel = 20;
+/// The share that each level of an attribute adds to its bonus.
+inline constexpr float kBonusPerAttributeLevel = 0.04f;
 inline constexpr int kMaxStrengthenLevel = 50;
 inline constexpr int kAvatarCount = 12;
+/// The best result of a stage.
+inline constexpr int kMostStars = 3;
+/// How far the visits of a screen are counted.
+inline constexpr int kCountedVisits = 5;
+/// Each row of the reward tracks stands for this many stages, and a claim moves the track's counter on by it.
+inline constexpr int kStagesPerVipRow = 2;
 
 /// The permanent bonuses, each as a share: 0.04 is four per cent more.
 struct PlayerProp {
@@ -31,6 +39,7 @@ struct PlayerProp {
 struct OneEquipData {
   /// A saved id is the equipment's id times this, plus the stars.
   static constexpr int kIdFactor = 10;
+  static constexpr int kMaxStar = 5;
 
   static OneEquipData Of(int item, int star, const std::array<float, 4>& values) {
     return {item * kIdFactor + star, values[0], values[1], values[2], values[3]};
@@ -60,7 +69,8 @@ struct HeroGun {
 };
 
 /// The player's record. Lists with an entry for each gun, skill or stage are indexed by its id less one, and
-/// have their full length once the hub has repaired the record.
+/// have just their full length once the hub has repaired the record, which brings every value into the
+/// range that play gives it.
 struct SaveData {
   /// Read from the save file at first use.
   static SaveData& Instance();

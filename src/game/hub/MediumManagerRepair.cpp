@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 
+#include "game/core/TiLiManager.h"
 #include "game/hub/MediumManager.h"
 
 namespace game {
@@ -12,7 +16,89 @@ constexpr int kSignInDays = 30;
 constexpr int kEquipmentSlots = 44;
 constexpr int kAttributes = 5;
 constexpr int kMissions = 5;
+constexpr int kHighestQuality = 3;
 constexpr int kEarliestRealYear = 2000;
+constexpr int kNoLimit = INT_MAX;
+/// The ends of the settings' slider.
+constexpr float kLeastSensitivity = 0, kMostSensitivity = 1;
+/// The row of the difficulty's drift, and the factor of a record that has none yet.
+constexpr int kDriftRow = 1;
+constexpr float kFirstDifficulty = 1;
+
+/// The most that an attribute's bonus reaches, added up level by level as the attribute page does.
+constexpr float kMostAttributeBonus = [] {
+  float bonus = 0;
+  for (int level = 0; level < kMaxAttributeLevel; ++level) bonus += kBonusPerAttributeLevel;
+  return bonus;
+}();
+
+/// A list with an entry for each stage, gun, skill, slot, day or mission: missing entries are added as
+/// `padding`, and those beyond `length` stand for nothing and go, since some readers walk the whole list.
+/// Every entry is brought between `least` and `most`, the values that play leaves in it.
+struct ListShape {
+  std::vector<int> SaveData::*list;
+  int length, padding, least, most;
+};
+
+constexpr ListShape kListShapes[] = {
+    {&SaveData::MissionSNumList, kStageCount, 0, 0, kMostStars},
+    {&SaveData::HeroSNumList, kStageCount, 0, 0, kMostStars},
+    {&SaveData::HaveGet3SReward, kStageCount, 0, 0, 1},
+    {&SaveData::HaveGet3SReward_hero, kStageCount, 0, 0, 1},
+    {&SaveData::PlayerWeaponList, kGunCount, 0, 0, 1},
+    {&SaveData::WeaponLevelList, kGunCount, 0, 0, kMaxUpgradeLevel},
+    {&SaveData::WeaponCardNumList, kGunCount, 0, 0, kNoLimit},
+    {&SaveData::AddWeaponPowerLevel, kGunCount, 0, 0, kMaxStrengthenLevel},
+    {&SaveData::NewNewWeapon, kGunCount, 0, 0, 1},
+    {&SaveData::GunsKillNumList, kGunCount, 0, 0, kNoLimit},
+    {&SaveData::SkillLevelList, kSkillCount, 0, 0, kMaxUpgradeLevel},
+    {&SaveData::SkillCardNumList, kSkillCount, 0, 0, kNoLimit},
+    {&SaveData::NewNewSkill, kSkillCount, 0, 0, 1},
+    {&SaveData::SkillPool, kSkillSlots, 0, 0, kSkillCount},
+    {&SaveData::BoxList, kBoxSlots, 0, 0, kMaxSlotBoxLevel},
+    {&SaveData::SignInStatus, kSignInDays, -1, -1, 1},
+    {&SaveData::PropLevel, kAttributes, 0, 0, kMaxAttributeLevel},
+    {&SaveData::NowMissionTarget, kMissions, 0, 0, kNoLimit},
+    {&SaveData::NextMissionTarget, kMissions, 1, 1, kNoLimit},
+};
+
+/// A number of the record, and the values that play gives it.
+struct NumberRange {
+  int SaveData::*number;
+  int least, most;
+};
+
+constexpr NumberRange kNumberRanges[] = {
+    {&SaveData::wave, 1, kStageCount + 1},
+    {&SaveData::wave_Hero, 1, kStageCount + 1},
+    {&SaveData::mainWeaponID, 1, kGunCount},
+    {&SaveData::subWeaponID, 0, kGunCount},
+    {&SaveData::HeroNowEquipGunID, 1, kGunCount},
+    {&SaveData::PlayerLevel, 1, kMaxPlayerLevel},
+    {&SaveData::PlayerExp, 0, kNoLimit},
+    {&SaveData::PlayerAvatar, 0, kAvatarCount - 1},
+    {&SaveData::PlayerMoney, 0, kNoLimit},
+    {&SaveData::ReviveGoldCoins, 0, kNoLimit},
+    {&SaveData::FightPower, 0, kNoLimit},
+    {&SaveData::LastRank, 0, kNoLimit},
+    {&SaveData::Player_TiLi, 0, TiLiManager::kFullStamina},
+    {&SaveData::QualityLevel, 0, kHighestQuality},
+    {&SaveData::SignInFreshTime, 0, kNoLimit},
+    {&SaveData::SignInTimes, 0, kNoLimit},
+    {&SaveData::Show5Gift, 0, 1},
+    {&SaveData::EnterSkillPanel, 0, kCountedVisits},
+    {&SaveData::EnterWeaponPanel, 0, kCountedVisits},
+    {&SaveData::GetSilverVip, 0, kStageCount},
+    {&SaveData::GetGoldVip, 0, kStageCount},
+    {&SaveData::LevelUpBuyTime, 0, kNoLimit},
+    {&SaveData::PropTimes, 0, kNoLimit},
+    {&SaveData::ShowAdTimes, 0, kNoLimit},
+};
+
+/// Each grows by the attribute page alone, or by nothing at all.
+constexpr float PlayerProp::*kBonuses[] = {&PlayerProp::DpsPower, &PlayerProp::Bullet, &PlayerProp::SkillCd,
+                                           &PlayerProp::Defence,  &PlayerProp::Money,  &PlayerProp::Energy,
+                                           &PlayerProp::Hp};
 
 /// Fills a short list up with the rest of `fresh`. A longer list is left alone.
 template <class T>
@@ -27,8 +113,9 @@ void Pad(std::vector<T>& list, int size, T value = {}) {
 
 void Limit(int& value, int least, int most) { value = std::clamp(value, least, most); }
 
-void Limit(std::vector<int>& list, int most) {
-  for (int& value : list) Limit(value, 0, most);
+/// Not-a-number becomes the least.
+void Limit(float& value, float least, float most) {
+  value = std::isnan(value) ? least : std::clamp(value, least, most);
 }
 
 void GiveStartingStock(SaveData& save) {
@@ -46,43 +133,49 @@ void GiveStartingStock(SaveData& save) {
   PadFrom(save.HeroGuns, guns);
 }
 
-void PadLists(SaveData& save) {
-  for (auto* list :
-       {&save.MissionSNumList, &save.HeroSNumList, &save.HaveGet3SReward, &save.HaveGet3SReward_hero})
-    Pad(*list, kStageCount);
-  for (auto* list : {&save.PlayerWeaponList, &save.WeaponLevelList, &save.WeaponCardNumList,
-                     &save.NewNewWeapon, &save.AddWeaponPowerLevel, &save.GunsKillNumList}) {
-    Pad(*list, kGunCount);
+void ShapeLists(SaveData& save) {
+  for (const ListShape& shape : kListShapes) {
+    std::vector<int>& list = save.*shape.list;
+    Pad(list, shape.length, shape.padding);
+    list.resize(shape.length);
+    for (int& value : list) Limit(value, shape.least, shape.most);
   }
-  for (auto* list : {&save.SkillLevelList, &save.SkillCardNumList, &save.NewNewSkill})
-    Pad(*list, kSkillCount);
-  Pad(save.SkillPool, kSkillSlots);
-  Pad(save.SignInStatus, kSignInDays, -1);
-  Pad(save.BoxList, kBoxSlots);
   Pad(save.LastGetBoxTime, kBoxSlots, DateTime::Now());
   if (save.BoxReduceTime.size() < kBoxSlots) save.BoxReduceTime.resize(save.BoxReduceTime.size() + kBoxSlots);
+  for (float& seconds : save.BoxReduceTime) Limit(seconds, 0, FLT_MAX);
   Pad(save.EquipSaveDatas, kEquipmentSlots);
-  Pad(save.PropLevel, kAttributes);
-  Pad(save.NowMissionTarget, kMissions);
-  Pad(save.NextMissionTarget, kMissions, 1);
 }
 
-/// Whatever is used to look something up in a table or a list.
-void LimitIndexes(SaveData& save) {
-  Limit(save.wave, 1, kStageCount + 1);
-  Limit(save.wave_Hero, 1, kStageCount + 1);
-  Limit(save.mainWeaponID, 1, kGunCount);
-  Limit(save.subWeaponID, 0, kGunCount);
-  Limit(save.HeroNowEquipGunID, 1, kGunCount);
-  Limit(save.PlayerLevel, 1, kMaxPlayerLevel);
-  Limit(save.PlayerAvatar, 0, kAvatarCount - 1);
-  Limit(save.SkillPool, kSkillCount);
-  Limit(save.SkillLevelList, kMaxUpgradeLevel);
-  Limit(save.WeaponLevelList, kMaxUpgradeLevel);
-  Limit(save.AddWeaponPowerLevel, kMaxStrengthenLevel);
-  Limit(save.PropLevel, kMaxAttributeLevel);
-  Limit(save.BoxList, kMaxSlotBoxLevel);
-  for (HeroSkill& skill : save.HeroSkills) Limit(skill.ID, 1, kSkillCount);
+void LimitNumbers(SaveData& save) {
+  for (const NumberRange& range : kNumberRanges) Limit(save.*range.number, range.least, range.most);
+  // The tracks are claimed row by row, and the next claim must find the counter at the row before.
+  for (int* claimed : {&save.GetSilverVip, &save.GetGoldVip}) *claimed -= *claimed % kStagesPerVipRow;
+  // The rank list pays for the fight power gained since then.
+  Limit(save.LastAddRankPower, 0, save.FightPower);
+  Limit(save.Mouselimit, kLeastSensitivity, kMostSensitivity);
+  for (const auto bonus : kBonuses) Limit(save.playerProp.*bonus, 0, kMostAttributeBonus);
+}
+
+/// The factors follow wins and defeats, and only ever within the drift's bounds.
+void LimitDifficulty(SaveData& save) {
+  const DiffData& drift = *DiffDataManager::GetDiffInfo(kDriftRow);
+  for (float* factor : {&save.WaveDiff, &save.WaveDiffNormal}) {
+    if (*factor == 0) *factor = kFirstDifficulty;
+    Limit(*factor, drift.RLimit, drift.ALimit);
+  }
+}
+
+void LimitStock(SaveData& save) {
+  for (OneEquipData& slot : save.EquipSaveDatas) {
+    const int item = slot.ID / OneEquipData::kIdFactor;
+    const int star = std::clamp(slot.ID % OneEquipData::kIdFactor, 1, OneEquipData::kMaxStar);
+    slot.ID = item > 0 ? item * OneEquipData::kIdFactor + star : 0;
+  }
+  for (HeroSkill& skill : save.HeroSkills) {
+    Limit(skill.ID, 1, kSkillCount);
+    Limit(skill.Num, 0, kNoLimit);
+  }
+  for (HeroGun& gun : save.HeroGuns) Limit(gun.Bullet, 0, kNoLimit);
 }
 
 void SetFirstValues(SaveData& save) {
@@ -90,9 +183,6 @@ void SetFirstValues(SaveData& save) {
   if (std::exchange(save.FirstEnterGame, false))
     save.LastGainRewardTime = save.LastDailyRewardGainTime = save.LastOpenGiftTime = now;
   if (save.PlayerName.empty()) save.PlayerName = MediumManager::GetRandomName();
-  for (float* factor : {&save.WaveDiff, &save.WaveDiffNormal}) {
-    if (*factor == 0) *factor = 1;
-  }
   for (DateTime* collected : {&save.LastGetTimeMoney, &save.LastGetTimeCoins}) {
     if (collected->Year() < kEarliestRealYear) *collected = now;
   }
@@ -103,8 +193,10 @@ void SetFirstValues(SaveData& save) {
 void MediumManager::InitFirstData() {
   SaveData& save = Save();
   GiveStartingStock(save);
-  PadLists(save);
-  LimitIndexes(save);
+  ShapeLists(save);
+  LimitNumbers(save);
+  LimitDifficulty(save);
+  LimitStock(save);
   SetFirstValues(save);
   // The country is the one property that nothing above supplies.
   std::erase_if(save.absent, [](const std::string& name) { return name != "nowCountry"; });

@@ -32,7 +32,6 @@ constexpr Attribute kAttributes[UIPropPanel::kAttributeCount] = {
     {"HP", "Increase the health of fortifications", &PlayerProp::Hp},
     {"CD", "Increase the cooldown of using skills", &PlayerProp::SkillCd},
 };
-constexpr float kBonusPerLevel = 0.04f;
 constexpr float kIconScale = 1.4f;
 
 int& LevelOf(int id) { return Save().PropLevel.at(id); }
@@ -99,7 +98,7 @@ void UIPropPanel::ShowMoney(int id) {
 
 void UIPropPanel::Upgrade(int id) {
   if (!CanUpdate || IsMaxed(id) || !BuyLevel(LevelOf(id), PriceOf(id), kAttributeUpgrades)) return;
-  BonusOf(id) += kBonusPerLevel;
+  BonusOf(id) += kBonusPerAttributeLevel;
   DrawCards();
   HoldUpgrades(this, CanUpdate);
   PlayAt(LevelUpParticle, propItems[id]->Position());

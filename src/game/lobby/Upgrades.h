@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Object.h"
+#include "game/data/SaveData.h"
 
 // The rules that the weapon, skill and attribute pages share.
 namespace game {
@@ -15,9 +16,9 @@ constexpr int CardsNeededAt(int level) { return level * 10 + 10; }
 /// Those that come with a gun that is bought for gold.
 inline constexpr int kCardsWithPurchase = 30;
 
-/// The record counts the first five visits to a page.
+/// The record counts the first visits to a page.
 inline void CountVisit(int& visits) {
-  if (visits < 5) ++visits;
+  if (visits < kCountedVisits) ++visits;
 }
 
 bool CanLevelUp(int level, int cards, int price);

@@ -3,13 +3,14 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/data/SaveData.h"
 
 namespace game {
 
 /// One row of the VIP tracks: a reward of the gold track above, and one of the silver track below.
 class VipItem final : public engine::Component {
  public:
-  static constexpr int kStagesPerRow = 2;
+  static constexpr int kStagesPerRow = kStagesPerVipRow;
 
   void Fields(engine::FieldVisitor& field) override;
 

@@ -3,13 +3,14 @@
 #include <array>
 #include <string>
 
+#include "game/data/SaveData.h"
 #include "game/lobby/equipment/InventoryInformation.h"
 
 namespace game {
 
 /// One piece of equipment as a value: all that moves with it from slot to slot.
 struct Equipment {
-  static constexpr int kMaxStar = 5;
+  static constexpr int kMaxStar = OneEquipData::kMaxStar;
   /// ATK, HP, MP and DB.
   using Values = std::array<float, 4>;
   struct SkillStat {
