@@ -4,6 +4,7 @@
 #include <climits>
 #include <csignal>
 
+#include "engine/Application.h"
 #include "engine/core/Files.h"
 #include "game/data/IOHelper.h"
 #include "game/data/SaveManager.h"
@@ -220,6 +221,14 @@ TEST_F(SaveTest, TheWindowSaysOnceWhySavingFailsAndPlayGoesOn) {
   driver->Step(6);
   EXPECT_THAT(ToldCauses(), testing::IsEmpty());
   EXPECT_THAT(driver->Stack(), ElementsAre("UIGamemPanel", "UISelectPanel"));
+}
+
+TEST_F(SaveTest, LosingTheDisplayEndsTheRunAsAQuitDoes) {
+  Boot();
+  Save().PlayerMoney = 77;
+  EXPECT_EXIT(engine::Application::EndWithoutDisplay("the connection to the display was lost"),
+              testing::ExitedWithCode(1), testing::EndsWith(": the connection to the display was lost\n"));
+  EXPECT_EQ(IOHelper::GetData(File())->PlayerMoney, 77);
 }
 
 TEST_F(SaveTest, AKeyOfTheWrongLengthStopsTheStartWithoutBeingShown) {
