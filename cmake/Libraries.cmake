@@ -4,7 +4,7 @@ find_package(GTest REQUIRED)
 
 pkg_check_modules(COMMON REQUIRED IMPORTED_TARGET fmt yaml-cpp)
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET
-  sdl2 glesv2 bullet openal sndfile libcrypto libcurl freetype2 stb)
+  sdl2 x11 glesv2 bullet openal sndfile libcrypto libcurl freetype2 stb)
 pkg_check_modules(FORGE REQUIRED IMPORTED_TARGET librsvg-2.0 sndfile libcrypto stb)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib openssl)
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

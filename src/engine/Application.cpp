@@ -2,6 +2,11 @@
 
 #include <malloc.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
 #include <utility>
 
 #include "engine/EngineComponents.h"
@@ -156,9 +161,26 @@ void Application::SetPaused(bool paused) {
   }
 }
 
-void Application::Quit() {
+void Application::SendQuit() {
   for (const Ref<Component>& component : Scenes::FindAll<Component>())
     Guarded([&] { component->ApplicationQuit(); });
+}
+
+void Application::EndWithoutDisplay(std::string_view cause) {
+  // A quit hook that touched the display would only come back here.
+  static std::atomic_flag ending;
+  if (!ending.test_and_set()) {
+    try {
+      SendQuit();
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+    }
+    std::fprintf(stderr, "%s: %.*s\n", program_invocation_short_name, static_cast<int>(cause.size()),
+                 cause.data());
+  }
+  std::fflush(nullptr);
+  // Not exit(): the destructors of what is still open would reach for the display.
+  std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/core/Picture.h"
@@ -67,7 +68,10 @@ class Application {
   /// Sends the pause hook.
   void SetPaused(bool paused);
   /// Sends the quit hook.
-  void Quit();
+  void Quit() { SendQuit(); }
+  /// Sends the quit hook, prints one line that gives the cause and ends the process with status 1. For a
+  /// display that has gone away, which is noticed deep inside its library, where nothing can be returned to.
+  [[noreturn]] static void EndWithoutDisplay(std::string_view cause);
 
  private:
   /// Starts from a clean slate, and leaves one behind even if the constructor throws.
@@ -76,6 +80,7 @@ class Application {
     ~RunScope();
   };
 
+  static void SendQuit();
   void RunPhysicsStep();
   void OpenWindow();
   /// Works out what the next frame draws.

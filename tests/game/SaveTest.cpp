@@ -5,6 +5,7 @@
 #include <climits>
 #include <csignal>
 
+#include "engine/Application.h"
 #include "engine/core/Files.h"
 #include "game/data/IOHelper.h"
 #include "game/data/SaveManager.h"
@@ -16,6 +17,23 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// No file may grow past a few hundred bytes, as on a full disk. It also stops root, which a folder without
+/// write permission does not.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit full{1000, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  FullDisk(const FullDisk&) = delete;
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+ private:
+  rlimit usual_{};
+};
 
 class SaveTest : public GameTest {
  protected:
@@ -30,6 +48,26 @@ class SaveTest : public GameTest {
                     folder.Path().string(), direction, kKeyInHex);
     EXPECT_EQ(std::system(command.c_str()), 0);
     return engine::ReadFile(folder / "out");
+  }
+
+  /// The cause that the window gives in each notice that progress cannot be saved.
+  std::vector<std::string> ToldCauses() const {
+    const std::vector<drive::Driver::Widget> widgets = driver->Widgets();
+    std::vector<std::string> causes;
+    for (size_t i = 0; i + 1 < widgets.size(); ++i)
+      if (widgets[i].text == "Progress cannot be saved") causes.push_back(widgets[i + 1].text);
+    return causes;
+  }
+
+  std::vector<std::string> Pressable() const {
+    std::vector<std::string> paths;
+    for (const drive::Driver::Widget& widget : driver->Widgets())
+      if (widget.pressable) paths.push_back(widget.path);
+    return paths;
+  }
+
+  void PauseAndResume() {
+    for (const bool paused : {true, false}) driver->Application().SetPaused(paused);
   }
 
   void BootFrom(std::string_view json) {
@@ -197,19 +235,55 @@ TEST_F(SaveTest, AFullDiskIsReportedAndLeavesTheOldSave) {
   driver->Application().SetPaused(true);
   Save().PlayerMoney = 6;
 
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit full{1000, usual.rlim_max};
   testing::internal::CaptureStderr();
-  setrlimit(RLIMIT_FSIZE, &full);
-  const bool saved = SaveManager::Save();
-  setrlimit(RLIMIT_FSIZE, &usual);
+  const bool saved = [] {
+    const FullDisk full;
+    return SaveManager::Save();
+  }();
 
   EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("could not be saved"));
   EXPECT_FALSE(saved);
   Boot();
   EXPECT_EQ(Save().PlayerMoney, 5);
+}
+
+TEST_F(SaveTest, TheWindowSaysOnceWhySavingFailsAndPlayGoesOn) {
+  // A file where the data folder should be: not even the first launch can write its record.
+  engine::WriteFile(options.dataDirectory / "Data", "");
+  EnterLobby();
+  EXPECT_THAT(ToldCauses(), ElementsAre("The data folder cannot be made"));
+  const std::vector<std::string> pressable = Pressable();
+  // Failing again is no news.
+  PauseAndResume();
+  driver->Step(6);
+  EXPECT_THAT(ToldCauses(), testing::IsEmpty());
+  EXPECT_EQ(Pressable(), pressable);
+
+  // Once a save has worked, the next failure is told again, and in a battle too.
+  fs::remove(options.dataDirectory / "Data");
+  ASSERT_TRUE(SaveManager::Save());
+  driver->StartBattle(1);
+  ASSERT_TRUE(driver->UntilTop("UISelectPanel", 20));
+  driver->Step(0.5f);
+  const std::vector<std::string> inBattle = Pressable();
+  {
+    const FullDisk full;
+    PauseAndResume();
+  }
+  driver->Step(0.5f);
+  EXPECT_THAT(ToldCauses(), ElementsAre("The disk is full"));
+  EXPECT_EQ(Pressable(), inBattle);
+  driver->Step(6);
+  EXPECT_THAT(ToldCauses(), testing::IsEmpty());
+  EXPECT_THAT(driver->Stack(), ElementsAre("UIGamemPanel", "UISelectPanel"));
+}
+
+TEST_F(SaveTest, LosingTheDisplayEndsTheRunAsAQuitDoes) {
+  Boot();
+  Save().PlayerMoney = 77;
+  EXPECT_EXIT(engine::Application::EndWithoutDisplay("the connection to the display was lost"),
+              testing::ExitedWithCode(1), testing::EndsWith(": the connection to the display was lost\n"));
+  EXPECT_EQ(IOHelper::GetData(File())->PlayerMoney, 77);
 }
 
 TEST_F(SaveTest, AKeyOfTheWrongLengthStopsTheStartWithoutBeingShown) {

@@ -19,6 +19,7 @@
 #include "game/services/LogServerManager.h"
 #include "game/ui/ClickMove.h"
 #include "game/ui/ImageSlider.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/TextMove.h"
 #include "game/ui/UIEventListener.h"
 #include "game/ui/UIJuHuaPanel.h"
@@ -33,6 +34,6 @@ void app::RegisterFoundation() {
   engine::ComponentTypes::Register<
       AudioEvent, AudioMananger, ObjectPool, GameObjectPool, ResourceMananger, TiLiManager, MyGame,
       SaveManager, LoadLevel, MediumManager, ResolutionMananger, AdManager, AttributionEventManager, DeepLink,
-      HouseAdScreen, HouseAds, LogServerManager, ClickMove, ImageSlider, TextMove, UIEventListener,
-      UIJuHuaPanel, UILoadingPanel, UILoginPanel, UIMainToShow, UIManager, UITipsPanel>();
+      HouseAdScreen, HouseAds, LogServerManager, ClickMove, ImageSlider, SaveNotice, TextMove,
+      UIEventListener, UIJuHuaPanel, UILoadingPanel, UILoginPanel, UIMainToShow, UIManager, UITipsPanel>();
 }

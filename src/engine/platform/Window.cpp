@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/input/Input.h"
+#include "engine/platform/DisplayLoss.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gpu/GpuObject.h"
 
@@ -96,9 +97,11 @@ void Window::Open(const Application::Options& options) {
   // Otherwise an input method would swallow held keys.
   SDL_StopTextInput();
   ReportSize();
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") DisplayLoss::Watch();
 }
 
 void Window::Close() {
+  DisplayLoss::StopWatching();
   GpuObject::ForgetAll();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);

@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/scene/Object.h"
 #include "game/core/GameDefines.h"
 #include "game/data/IOHelper.h"
@@ -15,6 +17,14 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// What the player has been told of the saving. A full disk or a read-only folder stays so over many pauses,
+/// and a notice at every one would only nag; but once a save has worked, the player rightly believes that
+/// progress is kept again, so the next failure is news.
+struct Failures {
+  bool failing = false;
+  std::optional<std::error_code> untold;
+};
 
 fs::path BackupFile() { return GameDefines::SAVEDATA_FILENAME() += ".bak"; }
 
@@ -65,13 +75,23 @@ bool Write(const SaveData& record) {
     return true;
   } catch (const std::system_error& error) {
     engine::Log::Notice(fmt::format("the game could not be saved: {}", error.what()));
+    Failures& failures = engine::PerRun<Failures>();
+    if (!std::exchange(failures.failing, true)) failures.untold = error.code();
     return false;
   }
 }
 
 }  // namespace
 
-bool SaveManager::Save() { return Write(SaveData::Instance()); }
+bool SaveManager::Save() {
+  if (!Write(SaveData::Instance())) return false;
+  engine::PerRun<Failures>() = {};
+  return true;
+}
+
+std::optional<std::error_code> SaveManager::TakeFailure() {
+  return std::exchange(engine::PerRun<Failures>().untold, std::nullopt);
+}
 
 SaveData SaveManager::Load() {
   const fs::path file = GameDefines::SAVEDATA_FILENAME();

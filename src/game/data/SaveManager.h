@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <system_error>
+
 #include "engine/scene/Component.h"
 #include "game/data/SaveData.h"
 
@@ -9,9 +12,11 @@ namespace game {
 /// quits. A file that cannot be decoded is never lost: a copy is set aside under a new name first.
 class SaveManager final : public engine::Component {
  public:
-  /// Writes the shared record, keeping the previous good file as "Save.bak". A failure is reported to the
-  /// player and leaves the file as it was.
+  /// Writes the shared record, keeping the previous good file as "Save.bak". A failure leaves the file as it
+  /// was, and is for the player to be told of.
   static bool Save();
+  /// Why saving has begun to fail, once: then nothing until a save has worked again and another has failed.
+  static std::optional<std::error_code> TakeFailure();
   /// The file's record; else the backup's; else a new one.
   static SaveData Load();
 

@@ -19,7 +19,12 @@ enum class Tip {
   NoTime,
   ClaimEarlierFirst = 8,
   NotReached = 10,
-  AlreadyClaimed
+  AlreadyClaimed,
+  CannotSave,
+  ReadOnlyFolder,
+  FullDisk,
+  NoFolder,
+  SavedLater
 };
 
 const std::string& TextOf(Tip tip);
