@@ -35,6 +35,23 @@ class SaveTest : public GameTest {
     engine::WriteFile(File(), Openssl("-e", json));
     Boot();
   }
+
+  /// Boots and quits twice, so that the file and its backup both hold a record with this much money; then
+  /// ends the game.
+  void SaveTwiceWithMoney(int money) {
+    Boot();
+    Save().PlayerMoney = money;
+    Restart();
+    Restart();
+    Kill();
+  }
+
+  /// Boots, and gives what the start printed.
+  std::string BootAndListen() {
+    testing::internal::CaptureStderr();
+    Boot();
+    return testing::internal::GetCapturedStderr();
+  }
 };
 
 TEST_F(SaveTest, AFirstLaunchWritesTheDefaultRecordInTheFilesFormat) {
@@ -134,6 +151,17 @@ TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheBackupTakesOver) {
   Boot();
   EXPECT_EQ(Save().PlayerMoney, 0);
   EXPECT_TRUE(fs::exists(File("Save.bak.damaged-1")));
+}
+
+TEST_F(SaveTest, AMissingFileIsTakenFromTheBackupWhichStays) {
+  SaveTwiceWithMoney(77);
+  fs::remove(File());
+  EXPECT_THAT(BootAndListen(), HasSubstr("Save is missing; going on from the backup of the save"));
+  EXPECT_EQ(Save().PlayerMoney, 77);
+  Save().PlayerMoney = 78;
+  Restart();
+  EXPECT_EQ(Save().PlayerMoney, 78);
+  EXPECT_EQ(IOHelper::GetData(File("Save.bak"))->PlayerMoney, 77);
 }
 
 TEST_F(SaveTest, AFullDiskIsReportedAndLeavesTheOldSave) {

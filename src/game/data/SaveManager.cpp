@@ -76,10 +76,12 @@ bool SaveManager::Save() { return Write(SaveData::Instance()); }
 SaveData SaveManager::Load() {
   const fs::path file = GameDefines::SAVEDATA_FILENAME();
   try {
-    if (!fs::exists(file)) return SaveData::GetDefaultSaveData();
+    const bool missing = !fs::exists(file);
+    if (missing && !fs::exists(BackupFile())) return SaveData::GetDefaultSaveData();
     if (std::optional<SaveData> record = ReadOrSetAside(file)) return *record;
     const std::optional<SaveData> backup = ReadOrSetAside(BackupFile());
-    engine::Log::Notice(backup ? "going on from the backup of the save" : "going on with a new save");
+    const std::string next = backup ? "going on from the backup of the save" : "going on with a new save";
+    engine::Log::Notice(missing ? fmt::format("{} is missing; {}", file.string(), next) : next);
     return backup.value_or(SaveData::GetDefaultSaveData());
   } catch (const std::system_error& error) {
     // Playing on would end in saving over progress that may be perfectly good.
@@ -89,8 +91,10 @@ SaveData SaveManager::Load() {
 
 void SaveManager::Created() {
   Owner().KeepAcrossScenes();
+  // Only a first launch has neither file; a missing file beside a backup is recovered by the first read.
   std::error_code unknown;
-  if (!fs::exists(GameDefines::SAVEDATA_FILENAME(), unknown)) Write(SaveData::GetDefaultSaveData());
+  if (!fs::exists(GameDefines::SAVEDATA_FILENAME(), unknown) && !fs::exists(BackupFile(), unknown))
+    Write(SaveData::GetDefaultSaveData());
 }
 
 }  // namespace game
