@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <csignal>
+#include <functional>
 
 #include "engine/core/Files.h"
 #include "game/data/IOHelper.h"
@@ -162,6 +164,40 @@ TEST_F(SaveTest, AMissingFileIsTakenFromTheBackupWhichStays) {
   Restart();
   EXPECT_EQ(Save().PlayerMoney, 78);
   EXPECT_EQ(IOHelper::GetData(File("Save.bak"))->PlayerMoney, 77);
+}
+
+TEST_F(SaveTest, WhatIsNotARegularFileOfARecordsSizeIsSetAsideUnread) {
+  SaveTwiceWithMoney(77);
+  const std::string large = Openssl(
+      "-e", fmt::format(R"({{"wave":3,"mainWeaponID":2,"PlayerLevel":4,"PlayerMoney":5,"PlayerName":"{}"}})",
+                        std::string(800'000, 'A')));
+  const std::pair<const char*, std::function<void(const fs::path&)>> entries[] = {
+      {"a named pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+      {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+      {"larger than 1048576 bytes", [&](const fs::path& at) { engine::WriteFile(at, large); }}};
+  int number = 0;
+  for (const auto& [kind, make] : entries) {
+    ++number;
+    for (const char* name : {"Save", "Save.bak"}) {
+      SCOPED_TRACE(fmt::format("{} as {}", kind, name));
+      fs::remove(File(name));
+      make(File(name));
+      const fs::file_type made = fs::symlink_status(File(name)).type();
+      // The file is read at the start, and the backup when the file is saved.
+      const std::string said = BootAndListen();
+      testing::internal::CaptureStderr();
+      ASSERT_TRUE(SaveManager::Save());
+      const std::string aside = fmt::format("{}.damaged-{}", name, number);
+      EXPECT_THAT(
+          said + testing::internal::GetCapturedStderr(),
+          HasSubstr(fmt::format("{} cannot be used (it is {}); it is kept as {}", name, kind, aside)));
+      EXPECT_EQ(Save().PlayerMoney, 77);
+      EXPECT_EQ(fs::symlink_status(File(aside)).type(), made);
+      EXPECT_EQ(IOHelper::GetData(File("Save.bak"))->PlayerMoney, 77);
+      Kill();
+    }
+  }
 }
 
 TEST_F(SaveTest, AFullDiskIsReportedAndLeavesTheOldSave) {

@@ -18,6 +18,10 @@ namespace {
 using Json = nlohmann::json;
 using Names = decltype(SaveData::absent);
 
+/// Far above any real file: a late-game record takes about 14 KB. A larger file is refused unread, so that it
+/// cannot hold up every pause and resume.
+constexpr size_t kMostFileBytes = size_t{1} << 20;
+
 const std::string& Key() {
   constexpr size_t kKeyBytes = 32;
   const std::string& key = engine::Settings::Get("save_key");
@@ -125,7 +129,7 @@ void IOHelper::SetData(const std::filesystem::path& fileName, const SaveData& da
 
 std::optional<SaveData> IOHelper::GetData(const std::filesystem::path& fileName) {
   const std::string& key = Key();
-  const std::string text = engine::ReadFile(fileName);
+  const std::string text = engine::ReadRegularFile(fileName, kMostFileBytes);
   return text.empty() ? std::nullopt : std::optional(DeserializeObject(RijndaelDecrypt(text, key)));
 }
 

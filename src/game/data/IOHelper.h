@@ -18,7 +18,7 @@ struct IOHelper {
 
   /// Replaces the file atomically and durably.
   static void SetData(const std::filesystem::path& fileName, const SaveData& data);
-  /// Empty for an empty file.
+  /// Empty for an empty file. Anything but a regular file of at most 1 MiB is refused without being read.
   static std::optional<SaveData> GetData(const std::filesystem::path& fileName);
 
   static std::string RijndaelEncrypt(std::string_view text, std::string_view key);

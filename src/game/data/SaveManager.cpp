@@ -18,19 +18,13 @@ namespace fs = std::filesystem;
 
 fs::path BackupFile() { return GameDefines::SAVEDATA_FILENAME() += ".bak"; }
 
-/// Gives the damaged file a second name. It keeps the first until a good file replaces it, so that a kill at
-/// this moment is not taken for a first launch.
+/// Moves the damaged entry to a new name without reading it, since it may be a pipe, a device or a huge file.
+/// A start that then finds no file goes on from the backup, so a kill at this moment loses nothing.
 void SetAside(const fs::path& file, const std::string& cause) {
-  const std::string bytes = engine::ReadFile(file);
   for (int number = 1;; ++number) {
     const fs::path aside = fs::path(file) += fmt::format(".damaged-{}", number);
-    if (fs::exists(aside)) {
-      if (engine::ReadFile(aside) == bytes) return;
-      continue;
-    }
-    std::error_code cannotLink;
-    fs::create_hard_link(file, aside, cannotLink);
-    if (cannotLink) engine::WriteFileDurably(aside, bytes);
+    if (fs::exists(fs::symlink_status(aside))) continue;
+    fs::rename(file, aside);
     return engine::Log::Notice(fmt::format("{} cannot be used ({}); it is kept as {}", file.string(), cause,
                                            aside.filename().string()));
   }
