@@ -121,34 +121,39 @@ TEST_F(SaveTest, TheRepairPadsListsAndBringsIndexesIntoRange) {
 }
 
 TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheBackupTakesOver) {
-  Boot();
-  Save().PlayerMoney = 77;
-  Restart();
-  Restart();
+  SaveTwiceWithMoney(77);
   const std::string good = engine::ReadFile(File());
   std::string flipped = good;
   flipped[100] = flipped[100] == 'A' ? 'B' : 'A';
-  const std::string damaged[] = {"",
-                                 good.substr(0, good.size() / 2),
-                                 good.substr(0, 64),
-                                 flipped,
-                                 "not base64!",
-                                 Openssl("-e", R"({"wave":"three"})"),
-                                 Openssl("-e", "[1]"),
-                                 Openssl("-e", R"({"LastSignInTime":"2030-13-01T00:00:00"})")};
+  const std::pair<std::string, std::string> damaged[] = {
+      {"", "it is empty"},
+      {good.substr(0, good.size() / 2), "the AES data is damaged, or the key is wrong"},
+      {good.substr(0, 64), "the AES data is damaged, or the key is wrong"},
+      {flipped, "the record's JSON is malformed at byte 65"},
+      {"not base64!", "the text is not Base64"},
+      {Openssl("-e", R"({"wave":"three","mainWeaponID":2,"PlayerLevel":4})"), "a number is something else"},
+      {Openssl("-e", "[1]"), "a record is not an object"},
+      {Openssl("-e", R"({"wave":3,"mainWeaponID":2,"PlayerLevel":4,"LastSignInTime":"2030-13-01T00:00:00"})"),
+       "a date is malformed"},
+      {Openssl("-e", R"({"wave":3,"mainWeaponID":2,)"), "the record's JSON breaks off after byte 27"},
+      // Odd records, which an older save never is: it may lack the keys that came later, not these.
+      {Openssl("-e", "{}"), "the record has no wave"},
+      {Openssl("-e", R"({"wave":3,"mainWeaponID":2,"PlayerMoney":90})"), "the record has no PlayerLevel"}};
   int number = 0;
-  for (const std::string& bytes : damaged) {
-    Kill();
+  for (const auto& [bytes, cause] : damaged) {
     fs::remove(File());
     engine::WriteFile(File(), bytes);
-    Boot();
+    EXPECT_THAT(BootAndListen(),
+                HasSubstr(fmt::format("Save cannot be used ({}); it is kept as Save.damaged-{}\n"
+                                      "going on from the backup of the save",
+                                      cause, ++number)));
     EXPECT_EQ(Save().PlayerMoney, 77);
     ASSERT_TRUE(SaveManager::Save());
-    EXPECT_EQ(engine::ReadFile(File("Save.damaged-" + std::to_string(++number))), bytes);
+    EXPECT_EQ(engine::ReadFile(File("Save.damaged-" + std::to_string(number))), bytes);
     EXPECT_EQ(IOHelper::GetData(File("Save.bak"))->PlayerMoney, 77);
+    Kill();
   }
 
-  Kill();
   for (const char* name : {"Save", "Save.bak"}) engine::WriteFile(File(name), "gone");
   Boot();
   EXPECT_EQ(Save().PlayerMoney, 0);

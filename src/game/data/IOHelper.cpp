@@ -143,9 +143,21 @@ std::string IOHelper::RijndaelDecrypt(std::string_view base64, std::string_view 
 
 std::string IOHelper::SerializeObject(const SaveData& data) { return Writer::Of(data, data.absent); }
 
-SaveData IOHelper::DeserializeObject(std::string_view json) {
+SaveData IOHelper::DeserializeObject(std::string_view text) {
+  Json json;
+  try {
+    json = Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    throw std::runtime_error(error.byte > text.size()
+                                 ? fmt::format("the record's JSON breaks off after byte {}", text.size())
+                                 : fmt::format("the record's JSON is malformed at byte {}", error.byte));
+  }
+  if (json.is_object()) {
+    for (const std::string_view key : SaveData::kKeysOfEveryRecord)
+      if (!json.contains(key)) throw std::runtime_error(fmt::format("the record has no {}", key));
+  }
   SaveData data;
-  data.absent = Reader::Read(Json::parse(json, nullptr, false), data);
+  data.absent = Reader::Read(json, data);
   return data;
 }
 

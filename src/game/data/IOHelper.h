@@ -25,7 +25,8 @@ struct IOHelper {
   static std::string RijndaelDecrypt(std::string_view base64, std::string_view key);
 
   static std::string SerializeObject(const SaveData& data);
-  static SaveData DeserializeObject(std::string_view json);
+  /// Throws, saying what is wrong and where, for a text that is not a record of the game.
+  static SaveData DeserializeObject(std::string_view text);
 };
 
 }  // namespace game
