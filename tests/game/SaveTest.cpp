@@ -144,7 +144,7 @@ TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheBackupTakesOver) {
     fs::remove(File());
     engine::WriteFile(File(), bytes);
     EXPECT_THAT(BootAndListen(),
-                HasSubstr(fmt::format("Save cannot be used ({}); it is kept as Save.damaged-{}\n"
+                HasSubstr(fmt::format("Save cannot be used ({}); it is kept as Save.damaged-{}; "
                                       "going on from the backup of the save",
                                       cause, ++number)));
     EXPECT_EQ(Save().PlayerMoney, 77);

@@ -19,19 +19,21 @@ namespace fs = std::filesystem;
 fs::path BackupFile() { return GameDefines::SAVEDATA_FILENAME() += ".bak"; }
 
 /// Moves the damaged entry to a new name without reading it, since it may be a pipe, a device or a huge file.
-/// A start that then finds no file goes on from the backup, so a kill at this moment loses nothing.
-void SetAside(const fs::path& file, const std::string& cause) {
+/// A start that then finds no file goes on from the backup, so a kill at this moment loses nothing. Says what
+/// became of it.
+std::string SetAside(const fs::path& file, const std::string& cause) {
   for (int number = 1;; ++number) {
     const fs::path aside = fs::path(file) += fmt::format(".damaged-{}", number);
     if (fs::exists(fs::symlink_status(aside))) continue;
     fs::rename(file, aside);
-    return engine::Log::Notice(fmt::format("{} cannot be used ({}); it is kept as {}", file.string(), cause,
-                                           aside.filename().string()));
+    return fmt::format("{} cannot be used ({}); it is kept as {}", file.string(), cause,
+                       aside.filename().string());
   }
 }
 
-/// The file's record, if it exists and is good. Throws when the system will not read it or set it aside.
-std::optional<SaveData> ReadOrSetAside(const fs::path& file) {
+/// The file's record, if it exists and is good. What became of a damaged file is logged, or given to `fault`
+/// for a line of the caller's. Throws when the system will not read it or set it aside.
+std::optional<SaveData> ReadOrSetAside(const fs::path& file, std::string* fault = nullptr) {
   if (!fs::exists(file)) return std::nullopt;
   std::string cause = "it is empty";
   try {
@@ -43,7 +45,12 @@ std::optional<SaveData> ReadOrSetAside(const fs::path& file) {
   } catch (const std::exception& error) {
     cause = error.what();
   }
-  SetAside(file, cause);
+  const std::string setAside = SetAside(file, cause);
+  if (fault) {
+    *fault = setAside;
+  } else {
+    engine::Log::Notice(setAside);
+  }
   return std::nullopt;
 }
 
@@ -72,10 +79,11 @@ SaveData SaveManager::Load() {
   try {
     const bool missing = !fs::exists(file);
     if (missing && !fs::exists(BackupFile())) return SaveData::GetDefaultSaveData();
-    if (std::optional<SaveData> record = ReadOrSetAside(file)) return *record;
+    std::string fault = fmt::format("{} is missing", file.string());
+    if (std::optional<SaveData> record = ReadOrSetAside(file, &fault)) return *record;
     const std::optional<SaveData> backup = ReadOrSetAside(BackupFile());
-    const std::string next = backup ? "going on from the backup of the save" : "going on with a new save";
-    engine::Log::Notice(missing ? fmt::format("{} is missing; {}", file.string(), next) : next);
+    engine::Log::Notice(
+        fmt::format("{}; going on {}", fault, backup ? "from the backup of the save" : "with a new save"));
     return backup.value_or(SaveData::GetDefaultSaveData());
   } catch (const std::system_error& error) {
     // Playing on would end in saving over progress that may be perfectly good.
