@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 
 fs::path BackupFile() { return GameDefines::SAVEDATA_FILENAME() += ".bak"; }
 
-/// Moves the damaged entry to a new name without reading it, since it may be a pipe, a device or a huge file.
-/// A start that then finds no file goes on from the backup, so a kill at this moment loses nothing. Says what
-/// became of it.
+/// Moves a damaged entry to a free name, and says so. It is not read, since it may be a pipe, a device or a
+/// huge file. A start that then finds no file goes on from the backup, so a kill at this moment loses
+/// nothing.
 std::string SetAside(const fs::path& file, const std::string& cause) {
   for (int number = 1;; ++number) {
     const fs::path aside = fs::path(file) += fmt::format(".damaged-{}", number);
@@ -77,8 +77,7 @@ bool SaveManager::Save() { return Write(SaveData::Instance()); }
 SaveData SaveManager::Load() {
   const fs::path file = GameDefines::SAVEDATA_FILENAME();
   try {
-    const bool missing = !fs::exists(file);
-    if (missing && !fs::exists(BackupFile())) return SaveData::GetDefaultSaveData();
+    if (!fs::exists(file) && !fs::exists(BackupFile())) return SaveData::GetDefaultSaveData();
     std::string fault = fmt::format("{} is missing", file.string());
     if (std::optional<SaveData> record = ReadOrSetAside(file, &fault)) return *record;
     const std::optional<SaveData> backup = ReadOrSetAside(BackupFile());
