@@ -2,6 +2,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <nlohmann/json.hpp>
+
 #include <climits>
 #include <csignal>
 #include <functional>
@@ -33,8 +35,15 @@ class SaveTest : public GameTest {
     return engine::ReadFile(folder / "out");
   }
 
+  /// Boots from a record such as an older version wrote: it gets the keys that every record holds where it
+  /// lacks them, with their first values.
   void BootFrom(std::string_view json) {
-    engine::WriteFile(File(), Openssl("-e", json));
+    nlohmann::json record = nlohmann::json::parse(json);
+    const nlohmann::json first =
+        nlohmann::json::parse(IOHelper::SerializeObject(SaveData::GetDefaultSaveData()));
+    for (const std::string_view key : SaveData::kKeysOfEveryRecord)
+      if (!record.contains(key)) record[std::string(key)] = first[std::string(key)];
+    engine::WriteFile(File(), Openssl("-e", record.dump()));
     Boot();
   }
 
