@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include <climits>
 #include <csignal>
+#include <functional>
 
 #include "engine/Application.h"
 #include "engine/core/Files.h"
@@ -70,9 +73,33 @@ class SaveTest : public GameTest {
     for (const bool paused : {true, false}) driver->Application().SetPaused(paused);
   }
 
+  /// Boots from a record such as an older version wrote: it gets the keys that every record holds where it
+  /// lacks them, with their first values.
   void BootFrom(std::string_view json) {
-    engine::WriteFile(File(), Openssl("-e", json));
+    nlohmann::json record = nlohmann::json::parse(json);
+    const nlohmann::json first =
+        nlohmann::json::parse(IOHelper::SerializeObject(SaveData::GetDefaultSaveData()));
+    for (const std::string_view key : SaveData::kKeysOfEveryRecord)
+      if (!record.contains(key)) record[std::string(key)] = first[std::string(key)];
+    engine::WriteFile(File(), Openssl("-e", record.dump()));
     Boot();
+  }
+
+  /// Boots and quits twice, so that the file and its backup both hold a record with this much money; then
+  /// ends the game.
+  void SaveTwiceWithMoney(int money) {
+    Boot();
+    Save().PlayerMoney = money;
+    Restart();
+    Restart();
+    Kill();
+  }
+
+  /// Boots, and gives what the start printed.
+  std::string BootAndListen() {
+    testing::internal::CaptureStderr();
+    Boot();
+    return testing::internal::GetCapturedStderr();
   }
 };
 
@@ -195,38 +222,88 @@ TEST_F(SaveTest, TheRepairBringsWhatNoPlayGivesIntoTheRangeOfPlayAndLeavesTheRes
 }
 
 TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheBackupTakesOver) {
-  Boot();
-  Save().PlayerMoney = 77;
-  Restart();
-  Restart();
+  SaveTwiceWithMoney(77);
   const std::string good = engine::ReadFile(File());
   std::string flipped = good;
   flipped[100] = flipped[100] == 'A' ? 'B' : 'A';
-  const std::string damaged[] = {"",
-                                 good.substr(0, good.size() / 2),
-                                 good.substr(0, 64),
-                                 flipped,
-                                 "not base64!",
-                                 Openssl("-e", R"({"wave":"three"})"),
-                                 Openssl("-e", "[1]"),
-                                 Openssl("-e", R"({"LastSignInTime":"2030-13-01T00:00:00"})")};
+  const std::pair<std::string, std::string> damaged[] = {
+      {"", "it is empty"},
+      {good.substr(0, good.size() / 2), "the AES data is damaged, or the key is wrong"},
+      {good.substr(0, 64), "the AES data is damaged, or the key is wrong"},
+      {flipped, "the record's JSON is malformed at byte 65"},
+      {"not base64!", "the text is not Base64"},
+      {Openssl("-e", R"({"wave":"three","mainWeaponID":2,"PlayerLevel":4})"), "a number is something else"},
+      {Openssl("-e", "[1]"), "a record is not an object"},
+      {Openssl("-e", R"({"wave":3,"mainWeaponID":2,"PlayerLevel":4,"LastSignInTime":"2030-13-01T00:00:00"})"),
+       "a date is malformed"},
+      {Openssl("-e", R"({"wave":3,"mainWeaponID":2,)"), "the record's JSON breaks off after byte 27"},
+      // Odd records, which an older save never is: it may lack the keys that came later, not these.
+      {Openssl("-e", "{}"), "the record has no wave"},
+      {Openssl("-e", R"({"wave":3,"mainWeaponID":2,"PlayerMoney":90})"), "the record has no PlayerLevel"}};
   int number = 0;
-  for (const std::string& bytes : damaged) {
-    Kill();
+  for (const auto& [bytes, cause] : damaged) {
     fs::remove(File());
     engine::WriteFile(File(), bytes);
-    Boot();
+    EXPECT_THAT(BootAndListen(),
+                HasSubstr(fmt::format("Save cannot be used ({}); it is kept as Save.damaged-{}; "
+                                      "going on from the backup of the save",
+                                      cause, ++number)));
     EXPECT_EQ(Save().PlayerMoney, 77);
     ASSERT_TRUE(SaveManager::Save());
-    EXPECT_EQ(engine::ReadFile(File("Save.damaged-" + std::to_string(++number))), bytes);
+    EXPECT_EQ(engine::ReadFile(File("Save.damaged-" + std::to_string(number))), bytes);
     EXPECT_EQ(IOHelper::GetData(File("Save.bak"))->PlayerMoney, 77);
+    Kill();
   }
 
-  Kill();
   for (const char* name : {"Save", "Save.bak"}) engine::WriteFile(File(name), "gone");
   Boot();
   EXPECT_EQ(Save().PlayerMoney, 0);
   EXPECT_TRUE(fs::exists(File("Save.bak.damaged-1")));
+}
+
+TEST_F(SaveTest, AMissingFileIsTakenFromTheBackupWhichStays) {
+  SaveTwiceWithMoney(77);
+  fs::remove(File());
+  EXPECT_THAT(BootAndListen(), HasSubstr("Save is missing; going on from the backup of the save"));
+  EXPECT_EQ(Save().PlayerMoney, 77);
+  Save().PlayerMoney = 78;
+  Restart();
+  EXPECT_EQ(Save().PlayerMoney, 78);
+  EXPECT_EQ(IOHelper::GetData(File("Save.bak"))->PlayerMoney, 77);
+}
+
+TEST_F(SaveTest, WhatIsNotARegularFileOfARecordsSizeIsSetAsideUnread) {
+  SaveTwiceWithMoney(77);
+  const std::string large = Openssl(
+      "-e", fmt::format(R"({{"wave":3,"mainWeaponID":2,"PlayerLevel":4,"PlayerMoney":5,"PlayerName":"{}"}})",
+                        std::string(800'000, 'A')));
+  const std::pair<const char*, std::function<void(const fs::path&)>> entries[] = {
+      {"a named pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+      {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+      {"larger than 1048576 bytes", [&](const fs::path& at) { engine::WriteFile(at, large); }}};
+  int number = 0;
+  for (const auto& [kind, make] : entries) {
+    ++number;
+    for (const char* name : {"Save", "Save.bak"}) {
+      SCOPED_TRACE(fmt::format("{} as {}", kind, name));
+      fs::remove(File(name));
+      make(File(name));
+      const fs::file_type made = fs::symlink_status(File(name)).type();
+      // The file is read at the start, and the backup when the file is saved.
+      const std::string said = BootAndListen();
+      testing::internal::CaptureStderr();
+      ASSERT_TRUE(SaveManager::Save());
+      const std::string aside = fmt::format("{}.damaged-{}", name, number);
+      EXPECT_THAT(
+          said + testing::internal::GetCapturedStderr(),
+          HasSubstr(fmt::format("{} cannot be used (it is {}); it is kept as {}", name, kind, aside)));
+      EXPECT_EQ(Save().PlayerMoney, 77);
+      EXPECT_EQ(fs::symlink_status(File(aside)).type(), made);
+      EXPECT_EQ(IOHelper::GetData(File("Save.bak"))->PlayerMoney, 77);
+      Kill();
+    }
+  }
 }
 
 TEST_F(SaveTest, AFullDiskIsReportedAndLeavesTheOldSave) {

@@ -9,6 +9,11 @@ namespace engine {
 /// The whole file as bytes. Throws, naming the file and the cause, when it cannot be read.
 std::string ReadFile(const std::filesystem::path& file);
 
+/// The whole file, which must be a regular file of at most `most` bytes. Never waits: a named pipe, a device,
+/// a folder or a larger file throws std::runtime_error, saying what it is, without being read. Throws
+/// std::system_error when the system will not read it.
+std::string ReadRegularFile(const std::filesystem::path& file, size_t most);
+
 /// Replaces the file, creating its folder. Throws when it cannot be written.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 

@@ -18,6 +18,10 @@ namespace {
 using Json = nlohmann::json;
 using Names = decltype(SaveData::absent);
 
+/// Far above any real file: a late-game record takes about 14 KB. A larger file is refused unread, so that it
+/// cannot hold up every pause and resume.
+constexpr size_t kMostFileBytes = size_t{1} << 20;
+
 const std::string& Key() {
   constexpr size_t kKeyBytes = 32;
   const std::string& key = engine::Settings::Get("save_key");
@@ -125,7 +129,7 @@ void IOHelper::SetData(const std::filesystem::path& fileName, const SaveData& da
 
 std::optional<SaveData> IOHelper::GetData(const std::filesystem::path& fileName) {
   const std::string& key = Key();
-  const std::string text = engine::ReadFile(fileName);
+  const std::string text = engine::ReadRegularFile(fileName, kMostFileBytes);
   return text.empty() ? std::nullopt : std::optional(DeserializeObject(RijndaelDecrypt(text, key)));
 }
 
@@ -139,9 +143,21 @@ std::string IOHelper::RijndaelDecrypt(std::string_view base64, std::string_view 
 
 std::string IOHelper::SerializeObject(const SaveData& data) { return Writer::Of(data, data.absent); }
 
-SaveData IOHelper::DeserializeObject(std::string_view json) {
+SaveData IOHelper::DeserializeObject(std::string_view text) {
+  Json json;
+  try {
+    json = Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    throw std::runtime_error(error.byte > text.size()
+                                 ? fmt::format("the record's JSON breaks off after byte {}", text.size())
+                                 : fmt::format("the record's JSON is malformed at byte {}", error.byte));
+  }
+  if (json.is_object()) {
+    for (const std::string_view key : SaveData::kKeysOfEveryRecord)
+      if (!json.contains(key)) throw std::runtime_error(fmt::format("the record has no {}", key));
+  }
   SaveData data;
-  data.absent = Reader::Read(Json::parse(json, nullptr, false), data);
+  data.absent = Reader::Read(json, data);
   return data;
 }
 

@@ -18,14 +18,15 @@ struct IOHelper {
 
   /// Replaces the file atomically and durably.
   static void SetData(const std::filesystem::path& fileName, const SaveData& data);
-  /// Empty for an empty file.
+  /// Empty for an empty file. Anything but a regular file of at most 1 MiB is refused without being read.
   static std::optional<SaveData> GetData(const std::filesystem::path& fileName);
 
   static std::string RijndaelEncrypt(std::string_view text, std::string_view key);
   static std::string RijndaelDecrypt(std::string_view base64, std::string_view key);
 
   static std::string SerializeObject(const SaveData& data);
-  static SaveData DeserializeObject(std::string_view json);
+  /// Throws, saying what is wrong and where, for a text that is not a record of the game.
+  static SaveData DeserializeObject(std::string_view text);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/FieldList.h"
@@ -76,6 +77,15 @@ struct SaveData {
   static SaveData& Instance();
   /// The record of a first launch.
   static SaveData GetDefaultSaveData();
+
+  /// The keys that every record the game has ever written holds: the stage reached, the gun held and the
+  /// player's level. A new record starts them at 1, 2 and 1, and nothing in play makes one of them 0. The
+  /// properties added later read from an older record as absent or empty, and the repair supplies what they
+  /// need (an absent list, a 0 that becomes 1, a date before 2000), as it does for `wave_Hero`, the Hero
+  /// mode's twin of `wave`; the rest read as empty values that play produces too. So a record without one
+  /// of these three is not an older one but a damaged one.
+  static constexpr std::array<std::string_view, 3> kKeysOfEveryRecord = {"wave", "mainWeaponID",
+                                                                         "PlayerLevel"};
 
   // Settings
   bool BGMMute = false;

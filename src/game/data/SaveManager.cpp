@@ -28,26 +28,22 @@ struct Failures {
 
 fs::path BackupFile() { return GameDefines::SAVEDATA_FILENAME() += ".bak"; }
 
-/// Gives the damaged file a second name. It keeps the first until a good file replaces it, so that a kill at
-/// this moment is not taken for a first launch.
-void SetAside(const fs::path& file, const std::string& cause) {
-  const std::string bytes = engine::ReadFile(file);
+/// Moves a damaged entry to a free name, and says so. It is not read, since it may be a pipe, a device or a
+/// huge file. A start that then finds no file goes on from the backup, so a kill at this moment loses
+/// nothing.
+std::string SetAside(const fs::path& file, const std::string& cause) {
   for (int number = 1;; ++number) {
     const fs::path aside = fs::path(file) += fmt::format(".damaged-{}", number);
-    if (fs::exists(aside)) {
-      if (engine::ReadFile(aside) == bytes) return;
-      continue;
-    }
-    std::error_code cannotLink;
-    fs::create_hard_link(file, aside, cannotLink);
-    if (cannotLink) engine::WriteFileDurably(aside, bytes);
-    return engine::Log::Notice(fmt::format("{} cannot be used ({}); it is kept as {}", file.string(), cause,
-                                           aside.filename().string()));
+    if (fs::exists(fs::symlink_status(aside))) continue;
+    fs::rename(file, aside);
+    return fmt::format("{} cannot be used ({}); it is kept as {}", file.string(), cause,
+                       aside.filename().string());
   }
 }
 
-/// The file's record, if it exists and is good. Throws when the system will not read it or set it aside.
-std::optional<SaveData> ReadOrSetAside(const fs::path& file) {
+/// The file's record, if it exists and is good. What became of a damaged file is logged, or given to `fault`
+/// for a line of the caller's. Throws when the system will not read it or set it aside.
+std::optional<SaveData> ReadOrSetAside(const fs::path& file, std::string* fault = nullptr) {
   if (!fs::exists(file)) return std::nullopt;
   std::string cause = "it is empty";
   try {
@@ -59,7 +55,12 @@ std::optional<SaveData> ReadOrSetAside(const fs::path& file) {
   } catch (const std::exception& error) {
     cause = error.what();
   }
-  SetAside(file, cause);
+  const std::string setAside = SetAside(file, cause);
+  if (fault) {
+    *fault = setAside;
+  } else {
+    engine::Log::Notice(setAside);
+  }
   return std::nullopt;
 }
 
@@ -96,10 +97,12 @@ std::optional<std::error_code> SaveManager::TakeFailure() {
 SaveData SaveManager::Load() {
   const fs::path file = GameDefines::SAVEDATA_FILENAME();
   try {
-    if (!fs::exists(file)) return SaveData::GetDefaultSaveData();
-    if (std::optional<SaveData> record = ReadOrSetAside(file)) return *record;
+    if (!fs::exists(file) && !fs::exists(BackupFile())) return SaveData::GetDefaultSaveData();
+    std::string fault = fmt::format("{} is missing", file.string());
+    if (std::optional<SaveData> record = ReadOrSetAside(file, &fault)) return *record;
     const std::optional<SaveData> backup = ReadOrSetAside(BackupFile());
-    engine::Log::Notice(backup ? "going on from the backup of the save" : "going on with a new save");
+    engine::Log::Notice(
+        fmt::format("{}; going on {}", fault, backup ? "from the backup of the save" : "with a new save"));
     return backup.value_or(SaveData::GetDefaultSaveData());
   } catch (const std::system_error& error) {
     // Playing on would end in saving over progress that may be perfectly good.
@@ -109,8 +112,10 @@ SaveData SaveManager::Load() {
 
 void SaveManager::Created() {
   Owner().KeepAcrossScenes();
+  // Only a first launch has neither file; a missing file beside a backup is recovered by the first read.
   std::error_code unknown;
-  if (!fs::exists(GameDefines::SAVEDATA_FILENAME(), unknown)) Write(SaveData::GetDefaultSaveData());
+  if (!fs::exists(GameDefines::SAVEDATA_FILENAME(), unknown) && !fs::exists(BackupFile(), unknown))
+    Write(SaveData::GetDefaultSaveData());
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 namespace game {
 
 /// Creates the save file at the first launch, and writes it whenever the application pauses, resumes or
-/// quits. A file that cannot be decoded is never lost: a copy is set aside under a new name first.
+/// quits. A file that cannot be used is never lost: it is set aside under a new name.
 class SaveManager final : public engine::Component {
  public:
   /// Writes the shared record, keeping the previous good file as "Save.bak". A failure leaves the file as it
