@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/components/Components.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
@@ -25,6 +26,9 @@ engine::Application::Options Completed(engine::Application::Options engineOption
 
 Game::Game(const GameOptions& options, Options engineOptions)
     : Application(Completed(std::move(engineOptions), options)) {
+  // From the first scene on: the game, unlike a tool, could only go on without a piece that it needs, in a
+  // black window or in a battle that never ends.
+  engine::Errors::MakeContentEssential();
   engine::Settings::Set(game::kInstallLinkSetting, options.installLink);
   RegisterGameComponents();
 }

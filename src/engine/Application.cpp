@@ -28,6 +28,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/Theme.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Interface.h"
 
@@ -50,6 +51,8 @@ Application::Application(const Options& options) : options_(options) {
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   mallopt(M_TRIM_THRESHOLD, kKeptFreeTop);
   Resources::Open(options.resources);
+  // Now, so that a fault in the theme is told as its own and not as one of the first template that uses it.
+  PerRun<Theme>();
   if (!options.settings.empty()) Settings::Override(options.settings);
   Random::Seed(options.seed);
   Device::Open(options.dataDirectory);

@@ -36,7 +36,7 @@ TEST(TableTest, CellsFillTheMembersThatTheHeaderNames) {
 TEST(TableTest, AFaultNamesTheTableAndTheLine) {
   for (const char* row : {"1,2", "2,1,Near,4", "2.5", "3000000000", "2,", "2,nan", "2,1,near", " "}) {
     EXPECT_THAT([row] { Enemies(std::string("ID,Hp,AttackType\n1,1\n") + row); },
-                ThrowsMessage<engine::ContentError>(HasSubstr("ZombiesData, line 3")))
+                ThrowsMessage<engine::ContentError>(HasSubstr("ZombiesData:3: ")))
         << row;
   }
   EXPECT_THROW(Enemies("ID,Hp,Hp\n1,2,3"), engine::ContentError);
@@ -83,7 +83,7 @@ TEST_F(ShippedTablesTest, ABrokenTableStopsTheStartAndLeavesTheSave) {
   options.resources = MirrorShippedResources(folder / "resources", {"Datas"});
   engine::WriteFile(options.resources / "Datas/SkillData.csv", "ID,CD\n1,soon");
   EXPECT_THAT([this] { Boot(); },
-              ThrowsMessage<engine::FatalError>(HasSubstr("SkillData, line 2: \"soon\"")));
+              ThrowsMessage<engine::FatalError>(HasSubstr("Datas/SkillData.csv:2: \"soon\"")));
   EXPECT_EQ(engine::ReadFile(file), save);
 }
 

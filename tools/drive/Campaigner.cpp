@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "drive/Bot.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
@@ -159,6 +160,8 @@ void Campaigner::OpenTab(const std::string& tab, const std::string& panel) {
     ClearDialogs("", kDialogSeconds);
     try {
       driver_.Tap(tab);
+    } catch (const engine::FatalError&) {
+      throw;
     } catch (const std::exception&) {
       // A dialog came up just then.
     }
@@ -204,6 +207,8 @@ std::optional<int> Campaigner::NumberIn(const std::string& target) const {
   try {
     if (!driver_.IsVisible(target)) return std::nullopt;
     return engine::ParseNumber<int>(engine::Trim(driver_.Read(target)));
+  } catch (const engine::FatalError&) {
+    throw;
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -247,6 +252,8 @@ bool Campaigner::Buy(const Offer& offer) {
   const int money = game::Save().PlayerMoney;
   try {
     driver_.Tap(offer.button);
+  } catch (const engine::FatalError&) {
+    throw;
   } catch (const std::exception&) {
     return false;
   }

@@ -163,6 +163,10 @@ std::string Execute(Driver& driver, const std::string& line) {
     command->second(driver, words, answer);
   } catch (const engine::FatalError&) {
     throw;
+  } catch (const engine::ContentError& error) {
+    // The game's content is essential: a command that meets a broken resource ends the run, as a frame does.
+    engine::Errors::ReportContent(error.what());
+    answer = {{"ok", false}, {"error", error.what()}};
   } catch (const std::exception& error) {
     answer = {{"ok", false}, {"error", error.what()}};
   }

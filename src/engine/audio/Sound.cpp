@@ -12,10 +12,13 @@ namespace {
 
 using SoundFile = std::unique_ptr<SNDFILE, decltype(&sf_close)>;
 
-SoundFile Open(const std::filesystem::path& file, SF_INFO& info) {
+/// `name` is the file as messages give it.
+SoundFile Open(const std::filesystem::path& file, const std::string& name, SF_INFO& info) {
   SoundFile opened(sf_open(file.c_str(), SFM_READ, &info), sf_close);
-  if (!opened) throw ContentError(fmt::format("{}: {}", file.string(), sf_strerror(nullptr)));
-  if (info.channels > 2) throw ContentError(file.string() + ": a sound must be mono or stereo");
+  if (!opened) throw ContentError(fmt::format("{}: {}", name, sf_strerror(nullptr)));
+  if (info.channels > 2) throw ContentError(name + ": a sound must be mono or stereo");
+  // It would play as silence, for no time at all.
+  if (info.frames <= 0) throw ContentError(name + ": the sound holds no samples");
   return opened;
 }
 
@@ -25,7 +28,7 @@ Asset<Sound> Sound::Read(const std::string& path) {
   const auto file = Resources::Locate(path, ".wav");
   if (!file) return nullptr;
   SF_INFO info{};
-  Open(*file, info);
+  Open(*file, path + ".wav", info);
   auto sound = std::make_shared<Sound>();
   sound->file_ = *file;
   sound->frames_ = info.frames;
@@ -36,7 +39,7 @@ Asset<Sound> Sound::Read(const std::string& path) {
 
 std::vector<int16_t> Sound::Decode() const {
   SF_INFO info{};
-  const SoundFile file = Open(file_, info);
+  const SoundFile file = Open(file_, file_.string(), info);
   // Read as floats, because libsndfile does not scale a file of floats to whole numbers.
   std::vector<float> levels(frames_ * channels_);
   sf_read_float(file.get(), levels.data(), levels.size());

@@ -10,6 +10,8 @@ namespace engine {
 /// A clip from a .wav resource, mono or stereo. Only the file's header is read until it is heard.
 class Sound {
  public:
+  static constexpr char kExtension[] = ".wav";
+
   static Asset<Sound> Read(const std::string& path);
 
   float Length() const { return static_cast<float>(frames_) / sampleRate_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,14 @@ template <NamedEnum T>
 std::optional<T> ParseEnum(std::string_view name) {
   const std::optional<int> value = MembersOf(T{}).ValueOf(name);
   return value ? std::optional(static_cast<T>(*value)) : std::nullopt;
+}
+
+/// Whether a member has this value.
+template <NamedEnum T>
+bool IsMember(T value) {
+  const auto& members = MembersOf(value).All();
+  return std::ranges::any_of(members,
+                             [&](const auto& member) { return member.value == static_cast<int>(value); });
 }
 
 /// Every member, in declaration order.

@@ -27,7 +27,8 @@ struct Values {
 const std::string& Settings::Get(const std::string& key) {
   const auto& values = PerRun<Values>().byKey;
   const auto found = values.find(key);
-  if (found == values.end()) throw std::out_of_range("there is no setting \"" + key + "\"");
+  // The code asks only for the keys that the resource defines, so a missing one was cut from it.
+  if (found == values.end()) throw ContentError("settings.yaml has no setting \"" + key + "\"");
   return found->second;
 }
 

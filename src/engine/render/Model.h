@@ -13,6 +13,8 @@ class Object;
 /// A .glb resource: nodes, meshes, skins and clips.
 class Model {
  public:
+  static constexpr char kExtension[] = ".glb";
+
   static Asset<Model> Read(const std::string& path);
 
   /// Adds the model's nodes, with their renderers, as children of `parent`.

@@ -14,6 +14,8 @@ namespace engine {
 /// the picture may give its `border`, and may turn its `mipmaps` off.
 class Texture {
  public:
+  static constexpr char kExtension[] = ".png";
+
   static Asset<Texture> Read(const std::string& path);
   /// From the bytes of a picture file.
   static Asset<Texture> FromEncoded(std::string bytes);

@@ -23,10 +23,14 @@ class Resources {
     return std::static_pointer_cast<const T>(Cached(typeid(T), path, [&] { return T::Read(path); }));
   }
 
-  /// Like Load, but a missing resource is a ContentError too.
+  /// Like Load, but a missing resource is a ContentError too. It names the file where T gives its usual
+  /// `kExtension`.
   template <class T>
   static Asset<T> Require(const std::string& path) {
     Asset<T> asset = Load<T>(path);
+    if constexpr (requires { T::kExtension; }) {
+      if (!asset) ThrowMissing(path + T::kExtension);
+    }
     if (!asset) ThrowMissing(path);
     return asset;
   }

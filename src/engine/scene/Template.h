@@ -8,6 +8,8 @@ namespace engine {
 /// A stored object, read from YAML. Its objects are never live; they are there to be cloned.
 class Template {
  public:
+  static constexpr char kExtension[] = ".yaml";
+
   static Asset<Template> Read(const std::string& path);
 
   /// A new copy of the template at this resource path. Throws when there is none.

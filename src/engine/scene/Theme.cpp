@@ -68,7 +68,9 @@ Color Theme::ColorOf(const Yaml& value) const {
 
 const Yaml& Theme::StyleOf(const Yaml& name) const {
   const auto found = styles_.find(name.Text());
-  if (found == styles_.end()) name.Fail(fmt::format("the theme has no style \"{}\"", name.Text()));
+  // Said so because the fault may as well lie in the theme as in the template that names the style.
+  if (found == styles_.end())
+    name.Fail(fmt::format("the theme, Theme/*.yaml, has no style \"{}\"", name.Text()));
   return found->second;
 }
 

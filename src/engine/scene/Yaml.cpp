@@ -18,7 +18,11 @@ Yaml Yaml::Parse(const std::string& text, const std::string& file) {
 
 std::optional<Yaml> Yaml::FromResource(const std::string& path) {
   const std::optional<std::string> text = Resources::ReadText(path, ".yaml");
-  return text ? std::optional(Parse(*text, path + ".yaml")) : std::nullopt;
+  if (!text) return std::nullopt;
+  Yaml file = Parse(*text, path + ".yaml");
+  // Read as an empty object, a cut-off file would leave whatever needs it without a word.
+  if (file.IsNull()) file.Fail("the file is empty");
+  return file;
 }
 
 std::string Yaml::Text() const {

@@ -16,7 +16,7 @@ class Yaml {
   using Entries = std::vector<std::pair<std::string, Yaml>>;
 
   static Yaml Parse(const std::string& text, const std::string& file);
-  /// Empty when there is no such resource.
+  /// Empty when there is no such resource. A file that holds nothing is a ContentError.
   static std::optional<Yaml> FromResource(const std::string& path);
 
   Yaml(const Yaml&) = default;

@@ -58,7 +58,7 @@ Asset<Font> Font::Read(const std::string& path) {
 Font::Font(const std::filesystem::path& file) : face_(std::make_unique<Face>()) {
   if (FT_Init_FreeType(&face_->library) || FT_New_Face(face_->library, file.c_str(), 0, &face_->face) ||
       !FT_IS_SCALABLE(face_->face)) {
-    throw ContentError(file.string() + ": not a readable font");
+    throw ContentError(file.lexically_relative(Resources::Root()).string() + ": not a readable font");
   }
   if (!FT_Load_Char(face_->face, 'H', FT_LOAD_NO_SCALE)) {
     capitalHeight_ = face_->ToShare(face_->face->glyph->metrics.horiBearingY);

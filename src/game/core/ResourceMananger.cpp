@@ -31,11 +31,17 @@ engine::Ref<engine::Object> ResourceMananger::GetEnemyObj(int id) {
 }
 
 engine::Asset<engine::Sound> ResourceMananger::GetAudioClip(DBMusic clip) {
+  // The tables write One for "no sound", and a name that is no clip's reads as 0.
+  if (clip == DBMusic::One || !engine::IsMember(clip)) return nullptr;
   return AssetManager::LoadAssetsFormResource<engine::Sound>("Audio/" + NameOf(clip));
 }
 
 engine::Asset<engine::Template> ResourceMananger::GetUIGameObject(UIPanelType panel) {
-  return AssetManager::LoadAssetsFormResource<engine::Template>("Prefabs/UIPanelType/" + NameOf(panel));
+  return AssetManager::LoadAssetsFormResource<engine::Template>(UIPanelPath(panel));
+}
+
+std::string ResourceMananger::UIPanelPath(UIPanelType panel) {
+  return "Prefabs/UIPanelType/" + NameOf(panel);
 }
 
 engine::Ref<engine::ParticleSystem> ResourceMananger::GetParticle(ParticleType particle) {

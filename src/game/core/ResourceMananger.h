@@ -15,8 +15,8 @@ NAMED_ENUM(PropSpriteType, Fire, Bullet, Speed, Reload);
 NAMED_ENUM(ParticleType, ClickParticle, SlideParticle, LevelUpParticle, LightRingParticle, GreenOpenParticle,
            PurpleOpenParticle, BlueOpenParticle, OrangeOpenParticle, ChooseChangeParticle);
 
-/// Resources by kind and key. A missing one is logged and comes back empty. Objects and particle systems are
-/// templates, to be cloned within the scene that asked for them.
+/// Resources by kind and key. A missing one is logged and is a ContentError; only "no sound" comes back
+/// empty. Objects and particle systems are templates, to be cloned within the scene that asked for them.
 class ResourceMananger final : public engine::Component {
  public:
   using SpriteAsset = engine::Asset<engine::Sprite>;
@@ -25,6 +25,8 @@ class ResourceMananger final : public engine::Component {
   static engine::Ref<engine::Object> GetEnemyObj(int id);
   static engine::Asset<engine::Sound> GetAudioClip(DBMusic clip);
   static engine::Asset<engine::Template> GetUIGameObject(UIPanelType panel);
+  /// The resource path of a panel's template.
+  static std::string UIPanelPath(UIPanelType panel);
   static engine::Ref<engine::ParticleSystem> GetParticle(ParticleType particle);
   static engine::Ref<engine::Object> Get3DWeapon(int i);
   static SpriteAsset GetSkillSprite(SkillType skill);

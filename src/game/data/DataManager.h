@@ -8,6 +8,9 @@
 
 namespace game {
 
+/// The file of the table that is named after a record, as messages give it.
+std::string TableFile(std::string_view name);
+
 /// Loads the tables under "Datas/".
 class DataManager final : public MonoSingleton<DataManager> {
  public:

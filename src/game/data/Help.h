@@ -7,6 +7,9 @@ namespace game {
 
 /// Reads, builds and edits wave layouts.
 struct Help {
+  /// The shipped layout's file, as messages give it.
+  static constexpr char kLayoutFile[] = "AssetsBundle/zombies.json";
+
   /// The shipped layout. Throws when it is missing or malformed.
   static Class::LevelData GetWaveDataJsonToObject();
   /// Builds a fresh layout from the tables and writes it to the authoring copy below the working directory.

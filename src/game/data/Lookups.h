@@ -1,30 +1,43 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "game/data/DataManager.h"
 #include "game/data/MyGame.h"
 
 // Each lookup gives the first row that matches. A miss is logged and gives no row.
 namespace game {
 
-/// A table's row, or none; using none throws.
+/// A table's row, or none; using none throws. The row that a lookup missed is one that the code relies on
+/// when it uses it, so its absence is a fault of the table's file.
 template <class Record>
 class Row {
  public:
   Row(const Record* record = nullptr) : record_(record) {}
+  /// What a lookup gives when the table lacks the row, such as "whose ID is 7".
+  static Row Missing(std::string wanted) {
+    Row row;
+    row.wanted_ = std::move(wanted);
+    return row;
+  }
 
   explicit operator bool() const { return record_ != nullptr; }
   const Record& operator*() const { return *operator->(); }
   const Record* operator->() const {
-    if (!record_)
-      throw std::out_of_range("the table " + engine::TypeName(typeid(Record)) + " has no such row");
-    return record_;
+    if (record_) return record_;
+    const std::string table = engine::TypeName(typeid(Record));
+    if (!wanted_) throw std::out_of_range("the table " + table + " has no such row");
+    throw engine::ContentError(TableFile(table) + " has no row" + (wanted_->empty() ? "" : " ") + *wanted_);
   }
-  bool operator==(const Row&) const = default;
+  bool operator==(const Row& other) const { return record_ == other.record_; }
 
  private:
   const Record* record_;
+  /// Set when a lookup missed.
+  std::optional<std::string> wanted_;
 };
 
 struct ZombiesDataMananger {

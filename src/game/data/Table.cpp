@@ -17,11 +17,13 @@ std::vector<std::string> CellsOf(std::string_view line) {
 
 }  // namespace
 
-Table::Table(std::string name, std::string text) : name_(std::move(name)) {
+Table::Table(std::string file, std::string text) : file_(std::move(file)) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
   std::erase(text, '\r');
   const std::vector<std::string_view> lines = engine::Split(text, '\n');
+  // A table without rows is no fault of its own, but one without a header is a file that was cut off.
+  if (lines[0].empty()) Fail(1, text.empty() ? "the file is empty" : "the first line must name the columns");
   header_ = CellsOf(lines[0]);
 
   std::set<std::string> keys;
@@ -51,7 +53,7 @@ const std::string* Table::Cell(const Row& row, std::string_view column) const {
 }
 
 void Table::Fail(int line, const std::string& cause) const {
-  throw engine::ContentError(fmt::format("table {}, line {}: {}", name_, line, cause));
+  throw engine::ContentError(fmt::format("{}:{}: {}", file_, line, cause));
 }
 
 }  // namespace game

@@ -11,10 +11,11 @@
 namespace game {
 
 /// A comma-separated table: a header line, then one row a line with a unique first cell. There is no quoting.
-/// Every fault is a ContentError with the table's name and the line.
+/// Every fault is a ContentError with the table's file and the line.
 class Table {
  public:
-  Table(std::string name, std::string text);
+  /// `file` names the table in messages, such as "Datas/GunData.csv".
+  Table(std::string file, std::string text);
 
   /// One record for each row. A column fills the member of its name; the others keep their initial values.
   template <class Record>
@@ -59,7 +60,7 @@ class Table {
   const std::string* Cell(const Row& row, std::string_view column) const;
   [[noreturn]] void Fail(int line, const std::string& cause) const;
 
-  std::string name_;
+  std::string file_;
   std::vector<std::string> header_;
   std::vector<Row> rows_;
 };

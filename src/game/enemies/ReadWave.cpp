@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/battle_ui/DamaHpManager.h"
+#include "game/data/Help.h"
 #include "game/enemies/HeroMananger.h"
 #include "game/enemies/ZombiesResourcesPool.h"
 #include "game/hub/MediumManager.h"
@@ -39,10 +40,10 @@ void SpreadBosses(std::vector<Class::waveData>& waves) {
 
 std::vector<Class::waveData> StageWaves() {
   const Class::ListLevelData* stage = Hub().Get().Find(Hub().SelectWave);
-  if (!stage) {
-    engine::Log::Error("the wave layout has no stage " + std::to_string(Hub().SelectWave));
-    return {};
-  }
+  // Without its waves the stage would have no enemies, and no end.
+  if (!stage)
+    throw engine::ContentError(std::string(Help::kLayoutFile) + " has no stage " +
+                               std::to_string(Hub().SelectWave));
   std::vector<Class::waveData> waves = stage->waveDatas;
   if (Hub().now_Mode == ModeType::Hero) SpreadBosses(waves);
   return waves;

@@ -85,7 +85,9 @@ std::vector<UIManager::Entry>& UIManager::Stack() {
 void UIManager::SetDic(UIPanelType type) {
   engine::Asset<engine::Template>& stored = panelObjDict[type];
   if (!stored) stored = ResourceMananger::GetUIGameObject(type);
-  if (!stored) throw engine::ContentError("there is no template for the panel " + engine::NameOf(type));
+  if (!stored->Root()->Get<UIBase>()) {
+    throw engine::ContentError(ResourceMananger::UIPanelPath(type) + ".yaml has no panel on its root");
+  }
 }
 
 UIBase& UIManager::GetPanel(UIPanelType panelType) {

@@ -25,6 +25,9 @@ std::optional<std::string> ReadShader(const std::string& file) {
 std::string Expand(const std::string& file, int depth = 0) {
   const std::optional<std::string> text = ReadShader(file);
   if (!text) throw ContentError("there is no shader Shaders/" + file);
+  // The compiler would take it, and only the link would fail, without naming it.
+  if (text->find_first_not_of(" \t\r\n") == std::string::npos)
+    throw ContentError("Shaders/" + file + ": the file is empty");
   if (depth > kDeepestInclude) throw ContentError("Shaders/" + file + " includes itself");
 
   constexpr std::string_view kInclude = "#include \"";
