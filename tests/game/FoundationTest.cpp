@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/GameObjectPool.h"
@@ -94,6 +95,21 @@ TEST_F(FoundationTest, AToastLeavesTheStackWhereverItLies) {
   panels.PopPanel("below");
   EXPECT_EQ(below->notes, "prx");
   EXPECT_FALSE(panels.GetTopPanel());
+}
+
+TEST_F(FoundationTest, APanelThatIsNoLongerOpenedLetsGoOfItsPicturesAfterSomeScenes) {
+  Boot();
+  SkipEntryDialogs();
+  EnterLobby();
+  driver->Push("UIEquipmentPanel");
+  const std::weak_ptr<const engine::Template> shape =
+      engine::Resources::Load<engine::Template>("Prefabs/UIPanelType/UIEquipmentPanel");
+  ASSERT_FALSE(shape.expired());
+  for (int visit = 0; visit < 3; ++visit) {
+    UIManager::Instance().LoadScene("MainScene");
+    EnterLobby();
+  }
+  EXPECT_TRUE(shape.expired());
 }
 
 TEST_F(FoundationTest, PooledObjectsComeBackOnTimeAndAreMadeAnewAfterASceneChange) {

@@ -113,14 +113,7 @@ void Benchmark::Report(const Turns& turns) {
     figures_[fmt::format("sim_ms_{}", enemies)] = samples.Median();
     figures_[fmt::format("sim_p99_ms_{}", enemies)] = samples.Percentile(99);
   }
-  // The heaviest battlefield sets each figure.
-  for (const auto& [stage, field] : turns.drawn) {
-    for (const auto& [key, samples] : {std::pair("frame_ms_30", &field.frames),
-                                       {"triangles", &field.triangles},
-                                       {"draw_calls", &field.drawCalls}}) {
-      figures_[key] = std::max(figures_[key], samples->Median());
-    }
-  }
+  figures_.merge(DrawnFigures(turns.drawn));
 }
 
 void Benchmark::MeasureMemory() {

@@ -22,9 +22,6 @@ class Benchmark {
   Figures Run();
 
  private:
-  struct FieldSamples {
-    Samples frames, triangles, drawCalls;
-  };
   struct Turns {
     std::map<int, Samples> simulated;   // by the number of enemies
     std::map<int, FieldSamples> drawn;  // by stage

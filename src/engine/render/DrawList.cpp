@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
 #include "engine/render/JoinedParts.h"
 #include "engine/render/gpu/QuadBuffer.h"
 
@@ -54,7 +55,8 @@ void DrawList::JoinBodies() {
     }
   }
   for (const Body& body : bodies) {
-    if (body.pieces.size() > 1) kept[body.lead].part = &PerRun<JoinedParts>().Of(body.pieces);
+    if (body.pieces.size() > 1)
+      kept[body.lead].part = &PerRun<JoinedParts>().Of(body.pieces, Time::UnscaledNow());
   }
   solid_ = std::move(kept);
 }

@@ -134,6 +134,9 @@ void UIManager::LoadScene(const std::string& name) {
   StopRoutine(kDelayedPush);
   ClearStack();
   panelDict.clear();
+  // The resources keep a template through the next scene; held here, every panel ever opened would keep its
+  // pictures for the rest of the game.
+  panelObjDict.clear();
   Hub().SkillDic.clear();
   if (name == kMainScene) ResolutionMananger::_instance->ResetWH();
   engine::Scenes::Load(name);
