@@ -61,6 +61,33 @@ void Mesh::Measure(const Part& part) {
   }
 }
 
+size_t Mesh::GeometryBytes() const {
+  size_t bytes = 0;
+  for (const Level& level : levels_) {
+    for (const Part& part : level.parts) {
+      bytes += part.vertices.size() * sizeof(Vertex) + part.indices.size() * sizeof(uint32_t);
+    }
+  }
+  // The graphics library keeps a copy of what has been drawn.
+  return 2 * bytes + positions_.size() * sizeof(Vec3) + indices_.size() * sizeof(uint32_t);
+}
+
+void Mesh::CollectTextures(std::set<const Texture*>& textures) const {
+  for (const Material& material : materials_) {
+    for (const Texture* texture : {material.texture.get(), material.glowTexture.get()}) {
+      if (texture) textures.insert(texture);
+    }
+  }
+}
+
+size_t Mesh::Bytes() const {
+  std::set<const Texture*> textures;
+  CollectTextures(textures);
+  size_t bytes = GeometryBytes();
+  for (const Texture* texture : textures) bytes += texture->Bytes();
+  return bytes;
+}
+
 const Mesh::Level& Mesh::LevelFor(float shareOfPicture) const {
   const Level* chosen = &levels_.front();
   for (const Level& level : levels_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "engine/render/Bounds.h"
@@ -64,6 +65,12 @@ class Mesh {
   const std::vector<Material>& Materials() const { return materials_; }
   /// Empty without a skin.
   const std::vector<Joint>& Joints() const { return joints_; }
+  /// About the memory that its vertices and indices hold, here and in the graphics library's hands.
+  size_t GeometryBytes() const;
+  /// With its textures.
+  size_t Bytes() const;
+  /// Adds its textures to `textures`.
+  void CollectTextures(std::set<const Texture*>& textures) const;
 
  private:
   void Check(const Part& part) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <set>
 
 #include "engine/core/Errors.h"
 #include "engine/render/MeshRenderer.h"
@@ -66,6 +67,18 @@ void Model::Build(Object& parent) const {
     if (bodyHeight_ > 0) renderer->body = parent;
     renderer->bodyHeight = bodyHeight_;
   }
+}
+
+size_t Model::Bytes() const {
+  std::set<const Mesh*> meshes;
+  std::set<const Texture*> textures;
+  for (const Node& node : nodes_) {
+    if (node.mesh && meshes.insert(node.mesh.get()).second) node.mesh->CollectTextures(textures);
+  }
+  size_t bytes = 0;
+  for (const Mesh* mesh : meshes) bytes += mesh->GeometryBytes();
+  for (const Texture* texture : textures) bytes += texture->Bytes();
+  return bytes;
 }
 
 Asset<Mesh> Model::FindMesh(std::string_view name) const {

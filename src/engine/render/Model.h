@@ -22,6 +22,8 @@ class Model {
   const std::vector<Clip>& Clips() const { return clips_; }
   /// Empty when it has none of this name; an empty name finds the first.
   Asset<Mesh> FindMesh(std::string_view name) const;
+  /// About the memory that its meshes and their textures hold.
+  size_t Bytes() const;
 
  private:
   friend class ModelReader;

@@ -196,6 +196,16 @@ void Texture::Prepare() const {
   });
 }
 
+size_t Texture::Bytes() const {
+  size_t bytes = made_.rgba.size();
+  if (!object_) return bytes;
+  const int levels = mipmaps_ ? std::bit_width(static_cast<unsigned>(std::max(size_.x, size_.y))) : 1;
+  for (int level = 0; level < levels; ++level) {
+    bytes += static_cast<size_t>(std::max(size_.x >> level, 1)) * std::max(size_.y >> level, 1) * kChannels;
+  }
+  return bytes;
+}
+
 unsigned Texture::Uploaded() const {
   if (object_) return object_.Name();
   Prepare();

@@ -34,6 +34,8 @@ class Texture {
   Picture Pixels() const;
   /// For one that is about to be drawn: decodes it on another thread, unless that has been done.
   void Prepare() const;
+  /// The memory that it holds: its pixels in the graphics library's hands, once drawn, and those of one made.
+  size_t Bytes() const;
 
  private:
   friend class Gpu;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Errors.h"
@@ -251,6 +252,28 @@ TEST_F(GraphicsTest, RawPixelsLoadAndDrawAsTheirPngDoes) {
   WriteResource("Test/Cut.ktx", raw.substr(0, raw.size() - 1));
   EXPECT_THROW(Resources::Require<Texture>("Test/Mipmapped"), ContentError);
   EXPECT_THROW(Resources::Require<Texture>("Test/Cut")->Pixels(), ContentError);
+}
+
+TEST_F(GraphicsTest, WhatOnlyTheCacheHoldsStaysWithinItsBudgetTheLeastRecentlyAskedForGoingFirst) {
+  for (const char* name : {"Held", "First", "Second", "Third", "Fourth"})
+    WriteResource(fmt::format("Test/{}.png", name), Picture(2048, 2048, {1, 0, 0, 1}).EncodePng());
+  const Ref<SpriteRenderer> card = Object::Create("Card")->Add<SpriteRenderer>();
+  const auto show = [&](const char* name) {
+    card->sprite = Resources::Require<Texture>(fmt::format("Test/{}", name));
+    Draw();
+    return std::weak_ptr<const Texture>(card->sprite);
+  };
+  const std::weak_ptr<const Texture> held = show("Held");
+  const Asset<Texture> holder = held.lock();
+  const std::weak_ptr<const Texture> first = show("First"), second = show("Second"), third = show("Third");
+  // Two drawn ones fit, three do not.
+  ASSERT_LE(2 * holder->Bytes(), Resources::kUnusedBytesKept);
+  ASSERT_GT(3 * holder->Bytes(), Resources::kUnusedBytesKept);
+  card->sprite = {};
+  EXPECT_FALSE(first.expired());
+  Resources::Load<Texture>("Test/Fourth");
+  EXPECT_TRUE(first.expired());
+  EXPECT_FALSE(second.expired() || third.expired() || held.expired());
 }
 
 TEST(TextureTest, OutlivesItsContextAndIsDrawnAgainInTheNext) {
