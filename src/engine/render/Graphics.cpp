@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
 #include "engine/render/Compositor.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -14,7 +16,10 @@ Graphics::Statistics Graphics::LastFrame() { return PerRun<Statistics>(); }
 
 void Graphics::Prepare(const Overlay& overlay) { PerRun<Compositor>().Prepare(overlay); }
 
-void Graphics::Draw() { PerRun<Statistics>() = PerRun<Compositor>().Paint(); }
+void Graphics::Draw() {
+  PerRun<Statistics>() = PerRun<Compositor>().Paint();
+  Texture::ReleaseUndrawn(Time::UnscaledNow());
+}
 
 void Graphics::HandOver() { glFlush(); }
 

@@ -13,6 +13,8 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Ktx.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -206,8 +208,27 @@ size_t Texture::Bytes() const {
   return bytes;
 }
 
+/// Those that hold pixels in the graphics library's hands.
+struct Texture::Drawn {
+  std::vector<std::weak_ptr<const Texture>> textures;
+};
+
+void Texture::ReleaseUndrawn(float now) {
+  std::erase_if(PerRun<Drawn>().textures, [now](const std::weak_ptr<const Texture>& held) {
+    const auto texture = held.lock();
+    if (!texture) return true;
+    if (!texture->object_) return true;
+    // What is made has no file to read again, and may have been changed since.
+    if (texture->IsMade() || now - texture->lastDrawn_ <= kKeptUndrawnSeconds) return false;
+    texture->object_ = {};
+    return true;
+  });
+}
+
 unsigned Texture::Uploaded() const {
+  lastDrawn_ = Time::UnscaledNow();
   if (object_) return object_.Name();
+  if (auto self = weak_from_this(); !self.expired()) PerRun<Drawn>().textures.push_back(std::move(self));
   Prepare();
   // The pixels before the storage, and the mipmaps after the pixels are freed: the graphics library's copy
   // then never lies beside the decoder's buffers, nor the decoded pixels beside the mipmaps being made.

@@ -12,9 +12,12 @@ namespace engine {
 /// A picture for drawing, from a .png resource, or else a .ktx one of raw RGBA that loads without decoding.
 /// Its pixels are read and handed to the graphics library only when it is first drawn. A .json file beside
 /// the picture may give its `border`, and may turn its `mipmaps` off.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   static constexpr char kExtension[] = ".png";
+  /// Unscaled seconds after it was last drawn that a texture read from a file gives its pixels back to the
+  /// graphics library; the next draw reads them again.
+  static constexpr float kKeptUndrawnSeconds = 10;
 
   static Asset<Texture> Read(const std::string& path);
   /// From the bytes of a picture file.
@@ -36,9 +39,13 @@ class Texture {
   void Prepare() const;
   /// The memory that it holds: its pixels in the graphics library's hands, once drawn, and those of one made.
   size_t Bytes() const;
+  /// Lets the pixels of those that have not been drawn for kKeptUndrawnSeconds go, so that what a scene holds
+  /// but no longer shows, such as the guns that are not in hand, does not stay in memory.
+  static void ReleaseUndrawn(float now);
 
  private:
   friend class Gpu;
+  struct Drawn;
   /// RGBA pixels of the texture's size, freed with std::free.
   using Decoded = std::unique_ptr<uint8_t, void (*)(void*)>;
 
@@ -62,6 +69,8 @@ class Texture {
   std::string encoded_;
   Picture made_;
   mutable GpuObject object_;
+  /// Unscaled seconds.
+  mutable float lastDrawn_ = 0;
   /// Last, so that its thread has ended before what it reads is destroyed.
   mutable std::future<Decoded> prepared_;
 };

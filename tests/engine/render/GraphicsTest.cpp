@@ -276,6 +276,28 @@ TEST_F(GraphicsTest, WhatOnlyTheCacheHoldsStaysWithinItsBudgetTheLeastRecentlyAs
   EXPECT_FALSE(second.expired() || third.expired() || held.expired());
 }
 
+TEST_F(GraphicsTest, ATextureReadFromAFileAndNotDrawnForAWhileLetsItsPixelsGoAndIsDrawnAgainAlike) {
+  WriteResource("Test/Painted.png", RedOverGreen().EncodePng());
+  const Ref<SpriteRenderer> card = Object::Create("Card")->Add<SpriteRenderer>();
+  card->sprite = Resources::Require<Texture>("Test/Painted");
+  const std::shared_ptr<Texture> made = Texture::Make(RedOverGreen());
+  const Ref<SpriteRenderer> madeCard = Object::Create("Made")->Add<SpriteRenderer>();
+  madeCard->sprite = made;
+  madeCard->Owner().SetPosition({2, 0, 0});
+  const Picture shown = application.TakePicture();
+  const size_t pixels = 16 * 16 * 4;
+  EXPECT_GT(card->sprite->Bytes(), pixels);
+
+  for (const Ref<SpriteRenderer>& each : {card, madeCard}) each->Owner().SetActive(false);
+  RunSeconds(Texture::kKeptUndrawnSeconds + 1);
+  Draw();
+  EXPECT_EQ(card->sprite->Bytes(), 0);
+  // What is made has no file to read again.
+  EXPECT_GT(made->Bytes(), pixels);
+  for (const Ref<SpriteRenderer>& each : {card, madeCard}) each->Owner().SetActive(true);
+  EXPECT_EQ(application.TakePicture().rgba, shown.rgba);
+}
+
 TEST(TextureTest, OutlivesItsContextAndIsDrawnAgainInTheNext) {
   const std::shared_ptr<Texture> texture = Texture::Make(Picture(2, 2, {1, 0, 0, 1}));
   for (const Color color : {Color{0, 1, 0, 1}, Color{1, 1, 0, 1}}) {
