@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 #include <stb_image.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <span>
 
 #include "engine/core/Errors.h"
@@ -23,6 +25,7 @@ constexpr int kChannels = 4;
 constexpr int kLargestSide = 8192;
 constexpr char kRawExtension[] = ".ktx";
 constexpr int kRawRowsAtOnce = 128;
+constexpr size_t kReleasedBytesTrimmed = size_t{4} << 20;
 
 glm::ivec2 CheckedSize(bool readable, glm::ivec2 size, const std::string& name) {
   if (!readable) throw ContentError(name + ": not a readable picture");
@@ -98,24 +101,27 @@ Asset<Texture> Texture::FromEncoded(std::string bytes) {
   return texture;
 }
 
-std::shared_ptr<Texture> Texture::Make(const Picture& picture) {
+std::shared_ptr<Texture> Texture::Make(Picture picture, MadeCopy copy) {
   if (picture.rgba.empty()) throw std::invalid_argument("a texture needs at least one pixel");
   auto texture = std::make_shared<Texture>();
   texture->size_ = {picture.width, picture.height};
-  texture->made_ = picture;
+  texture->made_ = std::move(picture);
+  texture->madeCopy_ = copy;
   // What is made is drawn pixel for pixel, and may change.
   texture->mipmaps_ = false;
   return texture;
 }
 
 void Texture::Update(int x, int y, const Picture& picture) {
-  if (x < 0 || y < 0 || x + picture.width > made_.width || y + picture.height > made_.height) {
+  if (!IsMade() || x < 0 || y < 0 || x + picture.width > size_.x || y + picture.height > size_.y) {
     throw std::out_of_range("the picture does not lie within a texture that was made");
   }
   const size_t rowBytes = static_cast<size_t>(picture.width) * kChannels;
-  for (int row = 0; row < picture.height; ++row) {
-    const size_t target = (static_cast<size_t>(y + row) * made_.width + x) * kChannels;
-    std::copy_n(picture.rgba.data() + row * rowBytes, rowBytes, made_.rgba.data() + target);
+  if (HasMadeCopy()) {
+    for (int row = 0; row < picture.height; ++row) {
+      const size_t target = (static_cast<size_t>(y + row) * size_.x + x) * kChannels;
+      std::copy_n(picture.rgba.data() + row * rowBytes, rowBytes, made_.rgba.data() + target);
+    }
   }
   if (!object_) return;
   glBindTexture(GL_TEXTURE_2D, object_.Name());
@@ -124,7 +130,11 @@ void Texture::Update(int x, int y, const Picture& picture) {
   SendPixels(x, y, {picture.width, picture.height}, premultiplied.rgba.data());
 }
 
+bool Texture::HasMadeCopy() const { return !made_.rgba.empty(); }
+
 Picture Texture::Pixels() const {
+  if (IsMade() && !HasMadeCopy())
+    throw std::logic_error("the texture's pixels are only in the graphics library");
   if (IsMade()) return made_;
   Picture picture(size_.x, size_.y);
   std::copy_n(Decode().get(), picture.rgba.size(), picture.rgba.data());
@@ -134,6 +144,9 @@ Picture Texture::Pixels() const {
 Texture::Decoded Texture::Decode() const {
   const size_t bytes = static_cast<size_t>(size_.x) * size_.y * kChannels;
   if (IsMade()) {
+    // Its pixels went with a context that has ended.
+    if (!HasMadeCopy())
+      throw std::logic_error("a texture that dropped its pixels was drawn in a later context");
     Decoded copy(static_cast<uint8_t*>(std::malloc(bytes)), std::free);
     if (!copy) throw std::bad_alloc();
     std::copy_n(made_.rgba.data(), bytes, copy.get());
@@ -211,22 +224,43 @@ size_t Texture::Bytes() const {
 /// Those that hold pixels in the graphics library's hands.
 struct Texture::Drawn {
   std::vector<std::weak_ptr<const Texture>> textures;
+  /// The count of frames drawn before the one being drawn.
+  uint64_t frame = 0;
+  /// The frame that a new scene draws first, while its last has yet to be let go.
+  std::optional<uint64_t> sceneBegins;
 };
 
 void Texture::ReleaseUndrawn(float now) {
-  std::erase_if(PerRun<Drawn>().textures, [now](const std::weak_ptr<const Texture>& held) {
+  Drawn& drawn = PerRun<Drawn>();
+  const uint64_t frame = drawn.frame++;
+  std::optional<uint64_t> sceneBegan;
+  if (drawn.sceneBegins && frame >= *drawn.sceneBegins)
+    sceneBegan = *std::exchange(drawn.sceneBegins, std::nullopt);
+  size_t released = 0;
+  std::erase_if(drawn.textures, [&](const std::weak_ptr<const Texture>& held) {
     const auto texture = held.lock();
     if (!texture) return true;
     if (!texture->object_) return true;
     // What is made has no file to read again, and may have been changed since.
-    if (texture->IsMade() || now - texture->lastDrawn_ <= kKeptUndrawnSeconds) return false;
+    if (texture->IsMade()) return false;
+    const bool onlyTheLastScenes = sceneBegan && texture->lastDrawnFrame_ < *sceneBegan;
+    if (!onlyTheLastScenes && now - texture->lastDrawn_ <= kKeptUndrawnSeconds) return false;
+    released += texture->Bytes();
     texture->object_ = {};
     return true;
   });
+  // The graphics library frees the pixels among what stays, and the heap would keep those pages.
+  if (released >= kReleasedBytesTrimmed) malloc_trim(0);
+}
+
+void Texture::NewScene() {
+  Drawn& drawn = PerRun<Drawn>();
+  drawn.sceneBegins = drawn.frame;
 }
 
 unsigned Texture::Uploaded() const {
   lastDrawn_ = Time::UnscaledNow();
+  lastDrawnFrame_ = PerRun<Drawn>().frame;
   if (object_) return object_.Name();
   if (auto self = weak_from_this(); !self.expired()) PerRun<Drawn>().textures.push_back(std::move(self));
   Prepare();
@@ -249,6 +283,7 @@ unsigned Texture::Uploaded() const {
     });
   }
   pixels.reset();
+  if (madeCopy_ == MadeCopy::DroppedOnceDrawn) std::vector<uint8_t>().swap(made_.rgba);
   if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
   return object_.Name();
 }

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
 
 namespace engine {
 namespace {
@@ -296,6 +297,59 @@ TEST_F(GraphicsTest, ATextureReadFromAFileAndNotDrawnForAWhileLetsItsPixelsGoAnd
   EXPECT_GT(made->Bytes(), pixels);
   for (const Ref<SpriteRenderer>& each : {card, madeCard}) each->Owner().SetActive(true);
   EXPECT_EQ(application.TakePicture().rgba, shown.rgba);
+}
+
+TEST_F(GraphicsTest, WhatOnlyTheLastSceneDrewLetsItsPixelsGoOnceTheNextHasDrawnItsFirstFrame) {
+  for (const char* name : {"Shared", "Old", "New"})
+    WriteResource(fmt::format("Test/{}.png", name), RedOverGreen().EncodePng());
+  const auto scene = [](const char* left, const char* right) {
+    return fmt::format(R"(objects:
+- {{position: [0, 0, -3.6], Camera: {{fieldOfView: 90, nearPlane: 1}}}}
+- {{position: [-2, 0, 0], SpriteRenderer: {{sprite: Test/{}}}}}
+- {{position: [2, 0, 0], SpriteRenderer: {{sprite: Test/{}}}}})",
+                       left, right);
+  };
+  WriteResource("Scenes/Before.yaml", scene("Shared", "Old"));
+  WriteResource("Scenes/After.yaml", scene("Shared", "New"));
+  WriteResource("Scenes/Passage.yaml", "freesResources: false\nobjects: []");
+  const auto pixels = [](const char* name) {
+    return Resources::Require<Texture>(fmt::format("Test/{}", name))->Bytes();
+  };
+  Scenes::Load("Before");
+  RunFrames();
+  Draw();
+  ASSERT_GT(pixels("Old"), 0);
+
+  // A passage frees nothing; the next scene lets go once it has been drawn, not at its coming.
+  Scenes::Load("Passage");
+  RunFrames();
+  Draw();
+  EXPECT_GT(pixels("Old"), 0);
+  Scenes::Load("After");
+  RunFrames();
+  EXPECT_GT(pixels("Old"), 0);
+  Draw();
+  EXPECT_EQ(pixels("Old"), 0);
+  EXPECT_GT(pixels("Shared"), 0);
+  EXPECT_GT(pixels("New"), 0);
+}
+
+TEST_F(GraphicsTest, AMadeTextureThatDropsItsCopyKeepsItsPixelsOnlyInTheGraphicsLibraryOnceDrawn) {
+  const std::shared_ptr<Texture> sheet = Texture::Make(RedOverGreen(), Texture::MadeCopy::DroppedOnceDrawn);
+  const Ref<SpriteRenderer> card = Object::Create("Card")->Add<SpriteRenderer>();
+  card->sprite = sheet;
+  const size_t pixels = 16 * 16 * 4;
+  EXPECT_EQ(sheet->Bytes(), pixels);
+  EXPECT_EQ(sheet->Pixels().rgba, RedOverGreen().rgba);
+  Draw();
+  EXPECT_TRUE(Shows({0, 0.25}, kRed));
+  EXPECT_EQ(sheet->Bytes(), pixels);
+  EXPECT_THROW(sheet->Pixels(), std::logic_error);
+
+  sheet->Update(0, 0, Picture(16, 16, {0, 1, 0, 1}));
+  Draw();
+  EXPECT_TRUE(Shows({0, 0.25}, kGreen));
+  EXPECT_THROW(sheet->Update(1, 0, Picture(16, 16)), std::out_of_range);
 }
 
 TEST(TextureTest, OutlivesItsContextAndIsDrawnAgainInTheNext) {
