@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -202,14 +203,64 @@ void Texture::ReadRawRows(int rowsAtOnce, const std::function<void(int, int, uin
   }
 }
 
+/// Those whose pixels are decoded ahead of their first draw on other threads, and those waiting for room.
+struct Texture::Decoding {
+  std::vector<std::weak_ptr<const Texture>> ahead;
+  std::deque<std::weak_ptr<const Texture>> waiting;
+
+  size_t AheadBytes() {
+    std::erase_if(ahead, [](const std::weak_ptr<const Texture>& held) {
+      const auto texture = held.lock();
+      return !texture || !texture->prepared_.valid();
+    });
+    size_t bytes = 0;
+    for (const std::weak_ptr<const Texture>& held : ahead) bytes += held.lock()->PixelBytes();
+    return bytes;
+  }
+};
+
 void Texture::Prepare() const {
-  if (object_ || prepared_.valid() || IsRaw()) return;
-  prepared_ = std::async(IsMade() ? std::launch::deferred : std::launch::async, [this] {
-    Decoded pixels = Decode();
-    Premultiply({pixels.get(), static_cast<size_t>(size_.x) * size_.y * kChannels});
-    return pixels;
-  });
+  if (object_ || prepared_.valid() || IsRaw() || waiting_) return;
+  if (IsMade()) {
+    prepared_ = std::async(std::launch::deferred, [this] { return Premultiplied(Decode()); });
+    return;
+  }
+  Decoding& decoding = PerRun<Decoding>();
+  auto self = weak_from_this();
+  if (!self.expired() && !decoding.ahead.empty() &&
+      decoding.AheadBytes() + PixelBytes() > kDecodedAheadBytes) {
+    waiting_ = true;
+    decoding.waiting.push_back(std::move(self));
+    return;
+  }
+  DecodeAhead();
 }
+
+void Texture::DecodeAhead() const {
+  waiting_ = false;
+  prepared_ = std::async(std::launch::async, [this] { return Premultiplied(Decode()); });
+  if (auto self = weak_from_this(); !self.expired()) PerRun<Decoding>().ahead.push_back(std::move(self));
+}
+
+void Texture::DecodeWaiting() {
+  Decoding& decoding = PerRun<Decoding>();
+  while (!decoding.waiting.empty()) {
+    const auto texture = decoding.waiting.front().lock();
+    if (texture && texture->waiting_ && !decoding.ahead.empty() &&
+        decoding.AheadBytes() + texture->PixelBytes() > kDecodedAheadBytes) {
+      return;
+    }
+    decoding.waiting.pop_front();
+    if (texture && texture->waiting_) texture->DecodeAhead();
+  }
+}
+
+Texture::Decoded Texture::Premultiplied(Decoded pixels) const {
+  Premultiply({pixels.get(), PixelBytes()});
+  return pixels;
+}
+
+size_t Texture::PixelBytes() const { return static_cast<size_t>(size_.x) * size_.y * kChannels; }
 
 size_t Texture::Bytes() const {
   size_t bytes = made_.rgba.size();
@@ -264,10 +315,13 @@ unsigned Texture::Uploaded() const {
   if (object_) return object_.Name();
   if (auto self = weak_from_this(); !self.expired()) PerRun<Drawn>().textures.push_back(std::move(self));
   Prepare();
+  // It is needed now, room or not.
+  if (waiting_) DecodeAhead();
   // The pixels before the storage, and the mipmaps after the pixels are freed: the graphics library's copy
   // then never lies beside the decoder's buffers, nor the decoded pixels beside the mipmaps being made.
   Decoded pixels(nullptr, std::free);
   if (prepared_.valid()) Guarded([this, &pixels] { pixels = prepared_.get(); });
+  DecodeWaiting();
   object_ = GpuObject(GpuObject::Kind::Texture);
   const int levels = mipmaps_ ? std::bit_width(static_cast<unsigned>(std::max(size_.x, size_.y))) : 1;
   glBindTexture(GL_TEXTURE_2D, object_.Name());

@@ -18,6 +18,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Unscaled seconds after it was last drawn that a texture read from a file gives its pixels back to the
   /// graphics library; the next draw reads them again.
   static constexpr float kKeptUndrawnSeconds = 10;
+  /// What is kept of pixels decoded ahead of their first draw, unless a single picture is larger: a new
+  /// scene's first frame would otherwise hold the pixels of all its pictures at once.
+  static constexpr size_t kDecodedAheadBytes = size_t{16} << 20;
 
   static Asset<Texture> Read(const std::string& path);
   /// From the bytes of a picture file.
@@ -59,11 +62,17 @@ class Texture : public std::enable_shared_from_this<Texture> {
  private:
   friend class Gpu;
   struct Drawn;
+  struct Decoding;
   /// RGBA pixels of the texture's size, freed with std::free.
   using Decoded = std::unique_ptr<uint8_t, void (*)(void*)>;
 
   void ReadOptions();
   Decoded Decode() const;
+  Decoded Premultiplied(Decoded pixels) const;
+  size_t PixelBytes() const;
+  void DecodeAhead() const;
+  /// Starts on those waiting for room among the pixels decoded ahead.
+  static void DecodeWaiting();
   bool IsRaw() const;
   Decoded ReadRaw() const;
   /// Hands over strips of rows in the file's order: the index of the first, their count and their pixels,
@@ -88,6 +97,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   mutable float lastDrawn_ = 0;
   /// The count of frames drawn before the one that drew it last.
   mutable uint64_t lastDrawnFrame_ = 0;
+  /// Among those that wait for room to be decoded ahead.
+  mutable bool waiting_ = false;
   /// Last, so that its thread has ended before what it reads is destroyed.
   mutable std::future<Decoded> prepared_;
 };

@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <thread>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Ktx.h"
@@ -350,6 +354,32 @@ TEST_F(GraphicsTest, AMadeTextureThatDropsItsCopyKeepsItsPixelsOnlyInTheGraphics
   Draw();
   EXPECT_TRUE(Shows({0, 0.25}, kGreen));
   EXPECT_THROW(sheet->Update(1, 0, Picture(16, 16)), std::out_of_range);
+}
+
+TEST_F(GraphicsTest, ManyNewPicturesAreDecodedAFewAheadAtATimeAndAllDrawn) {
+  constexpr int kPictures = 12;
+  const size_t pixels = 1024 * 1024 * 4;
+  ASSERT_GT(kPictures * pixels, 2 * Texture::kDecodedAheadBytes);
+  const auto colour = [](int i) { return Color{i / (kPictures - 1.f), 1 - i / (kPictures - 1.f), 0.5f, 1}; };
+  std::vector<Ref<SpriteRenderer>> cards;
+  for (int i = 0; i < kPictures; ++i) {
+    WriteResource(fmt::format("Test/Card{}.png", i), Picture(1024, 1024, colour(i)).EncodePng());
+    cards.push_back(Object::Create("Card")->Add<SpriteRenderer>());
+    cards.back()->sprite = Resources::Require<Texture>(fmt::format("Test/Card{}", i));
+    cards.back()->Owner().SetPosition({i - 5.5f, 0, 0});
+  }
+  const auto held = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+  };
+  const double before = held();
+  for (const Ref<SpriteRenderer>& card : cards) card->sprite->Prepare();
+  // Long enough for every decoder that was started to finish.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_LE(held() - before, static_cast<double>(Texture::kDecodedAheadBytes + pixels));
+
+  Draw();
+  for (int i = 0; i < kPictures; ++i) EXPECT_TRUE(Shows({i - 5.5f, 0}, colour(i))) << i;
 }
 
 TEST(TextureTest, OutlivesItsContextAndIsDrawnAgainInTheNext) {
