@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <future>
 
 #include "engine/core/Picture.h"
@@ -22,6 +23,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static Asset<Texture> Read(const std::string& path);
   /// From the bytes of a picture file.
   static Asset<Texture> FromEncoded(std::string bytes);
+  /// From the bytes of a picture file that lie in `file` from `offset` on, such as one embedded in a model.
+  /// Only their place is kept: each decoding reads them again.
+  static Asset<Texture> FromEncodedIn(std::filesystem::path file, size_t offset,
+                                      std::span<const unsigned char> bytes);
   /// One that its maker fills, such as a sheet of glyphs.
   static std::shared_ptr<Texture> Make(const Picture& picture);
 
@@ -37,7 +42,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Picture Pixels() const;
   /// For one that is about to be drawn: decodes it on another thread, unless that has been done.
   void Prepare() const;
-  /// The memory that it holds: its pixels in the graphics library's hands, once drawn, and those of one made.
+  /// The memory that it holds: its pixels in the graphics library's hands, once drawn, those of one made, and
+  /// the encoded bytes that it keeps.
   size_t Bytes() const;
   /// Lets the pixels of those that have not been drawn for kKeptUndrawnSeconds go, so that what a scene holds
   /// but no longer shows, such as the guns that are not in hand, does not stay in memory.
@@ -51,6 +57,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   void ReadOptions();
   Decoded Decode() const;
+  std::string ReadEncoded() const;
   bool IsRaw() const;
   Decoded ReadRaw() const;
   /// Hands over strips of rows in the file's order: the index of the first, their count and their pixels,
@@ -68,6 +75,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::filesystem::path file_;
   std::string encoded_;
   Picture made_;
+  /// Where the encoded bytes lie within file_, for one embedded there.
+  size_t encodedOffset_ = 0;
+  size_t encodedSize_ = 0;
   mutable GpuObject object_;
   /// Unscaled seconds.
   mutable float lastDrawn_ = 0;
