@@ -67,6 +67,10 @@ TEST_F(ModelTest, KeepsNoCopyThatOnlyACollisionOrAPictureDecodedAgainWouldRead) 
   EXPECT_EQ(texture->Pixels().rgba, picture.rgba);
   const std::string png = picture.EncodePng();
   EXPECT_EQ(Texture::FromEncoded(png)->Bytes(), png.size());
+
+  const size_t drawn = mesh->GeometryBytes();
+  EXPECT_EQ(mesh->Positions().size(), 4U);
+  EXPECT_EQ(mesh->GeometryBytes(), drawn + 4 * sizeof(Vec3) + 6 * sizeof(uint32_t));
 }
 
 TEST_F(ModelTest, NamesTheFileAndTheFault) {
