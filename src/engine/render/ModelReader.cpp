@@ -342,7 +342,8 @@ std::optional<size_t> ModelReader::PlaceInFile(int index) const {
   if (source_.empty() || file_->bufferViews[index].buffer != 0 || bytes_.size() < kHeader + kChunkHeader)
     return {};
   size_t jsonLength = 0;
-  for (size_t i = 0; i < 4; ++i) jsonLength |= size_t{static_cast<unsigned char>(bytes_[kHeader + i])} << 8 * i;
+  for (size_t i = 0; i < 4; ++i)
+    jsonLength |= size_t{static_cast<unsigned char>(bytes_[kHeader + i])} << 8 * i;
   const size_t place = kHeader + 2 * kChunkHeader + jsonLength + file_->bufferViews[index].byteOffset;
   // Whatever the file's layout, only the very same bytes are read again.
   const bool there = place <= bytes_.size() && bytes.size() <= bytes_.size() - place &&

@@ -18,8 +18,8 @@ namespace engine {
 class ModelReader {
  public:
   /// Shared pictures are found relative to the resource path. Where `bytes` are those of `file`, the pictures
-  /// embedded in them are read from it again when they are drawn instead of being kept; they must stay
-  /// readable while Read() runs.
+  /// embedded in them are read from the file again when they are drawn, instead of being kept. `bytes` must
+  /// outlive Read().
   ModelReader(std::string path, std::string_view bytes, std::filesystem::path file = {});
   ~ModelReader();
 

@@ -160,12 +160,12 @@ Texture::Decoded Texture::Decode() const {
   const bool embedded = encodedSize_ > 0;
   const std::string readAgain = embedded ? ReadEncoded() : std::string();
   const std::string& encoded = embedded ? readAgain : encoded_;
-  Decoded pixels(file_.empty() || embedded
-                     ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()),
-                                             static_cast<int>(encoded.size()), &size.x, &size.y, nullptr,
-                                             kChannels)
-                     : stbi_load(file_.c_str(), &size.x, &size.y, nullptr, kChannels),
-                 stbi_image_free);
+  Decoded pixels(
+      file_.empty() || embedded
+          ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()),
+                                  static_cast<int>(encoded.size()), &size.x, &size.y, nullptr, kChannels)
+          : stbi_load(file_.c_str(), &size.x, &size.y, nullptr, kChannels),
+      stbi_image_free);
   const std::string name = path_.empty() ? "a model's embedded image" : path_ + ".png";
   if (!pixels) throw ContentError(name + ": not a readable picture");
   if (size != size_) throw ContentError(name + ": its size has changed");

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <future>
+#include <span>
 
 #include "engine/core/Picture.h"
 #include "engine/render/gpu/GpuObject.h"
