@@ -102,6 +102,19 @@ Asset<Texture> Texture::FromEncoded(std::string bytes) {
   return texture;
 }
 
+Asset<Texture> Texture::FromEncodedIn(std::filesystem::path file, size_t offset,
+                                      std::span<const unsigned char> bytes) {
+  glm::ivec2 size;
+  const bool readable =
+      stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr);
+  auto texture = std::make_shared<Texture>();
+  texture->size_ = CheckedSize(readable, size, "embedded image");
+  texture->file_ = std::move(file);
+  texture->encodedOffset_ = offset;
+  texture->encodedSize_ = bytes.size();
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::Make(Picture picture, MadeCopy copy) {
   if (picture.rgba.empty()) throw std::invalid_argument("a texture needs at least one pixel");
   auto texture = std::make_shared<Texture>();
@@ -156,16 +169,30 @@ Texture::Decoded Texture::Decode() const {
   if (IsRaw()) return ReadRaw();
   // Straight from the file, and kept in the decoder's own buffer: reading the file first, or copying the
   // pixels into a Picture, would hold a large battlefield's atlas two or three times over while it decodes.
+  // An embedded picture is small, and its bytes are read for each decoding rather than kept.
   glm::ivec2 size;
-  Decoded pixels(file_.empty() ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded_.data()),
-                                                       static_cast<int>(encoded_.size()), &size.x, &size.y,
-                                                       nullptr, kChannels)
-                               : stbi_load(file_.c_str(), &size.x, &size.y, nullptr, kChannels),
-                 stbi_image_free);
+  const bool embedded = encodedSize_ > 0;
+  const std::string readAgain = embedded ? ReadEncoded() : std::string();
+  const std::string& encoded = embedded ? readAgain : encoded_;
+  Decoded pixels(
+      file_.empty() || embedded
+          ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()),
+                                  static_cast<int>(encoded.size()), &size.x, &size.y, nullptr, kChannels)
+          : stbi_load(file_.c_str(), &size.x, &size.y, nullptr, kChannels),
+      stbi_image_free);
   const std::string name = path_.empty() ? "a model's embedded image" : path_ + ".png";
   if (!pixels) throw ContentError(name + ": not a readable picture");
   if (size != size_) throw ContentError(name + ": its size has changed");
   return pixels;
+}
+
+std::string Texture::ReadEncoded() const {
+  std::ifstream file(file_, std::ios::binary);
+  std::string bytes(encodedSize_, '\0');
+  file.seekg(static_cast<std::streamoff>(encodedOffset_));
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!file) throw ContentError(file_.filename().string() + ": the file ends before an embedded image");
+  return bytes;
 }
 
 Texture::Decoded Texture::ReadRaw() const {
@@ -263,7 +290,7 @@ Texture::Decoded Texture::Premultiplied(Decoded pixels) const {
 size_t Texture::PixelBytes() const { return static_cast<size_t>(size_.x) * size_.y * kChannels; }
 
 size_t Texture::Bytes() const {
-  size_t bytes = made_.rgba.size();
+  size_t bytes = made_.rgba.size() + encoded_.size();
   if (!object_) return bytes;
   const int levels = mipmaps_ ? std::bit_width(static_cast<unsigned>(std::max(size_.x, size_.y))) : 1;
   for (int level = 0; level < levels; ++level) {

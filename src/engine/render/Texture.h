@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <future>
+#include <span>
 
 #include "engine/core/Picture.h"
 #include "engine/render/gpu/GpuObject.h"
@@ -25,6 +26,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static Asset<Texture> Read(const std::string& path);
   /// From the bytes of a picture file.
   static Asset<Texture> FromEncoded(std::string bytes);
+  /// From the bytes of a picture file that lie in `file` from `offset` on, such as one embedded in a model.
+  /// Only their place is kept: each decoding reads them again.
+  static Asset<Texture> FromEncodedIn(std::filesystem::path file, size_t offset,
+                                      std::span<const unsigned char> bytes);
   /// Whether one that is made keeps a copy of its pixels beside the graphics library's.
   enum class MadeCopy {
     /// It can be read back, and drawn again in a later context.
@@ -50,7 +55,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Picture Pixels() const;
   /// For one that is about to be drawn: decodes it on another thread, unless that has been done.
   void Prepare() const;
-  /// The memory that it holds: its pixels in the graphics library's hands, once drawn, and those of one made.
+  /// The memory that it holds: its pixels in the graphics library's hands, once drawn, those of one made, and
+  /// the encoded bytes that it keeps.
   size_t Bytes() const;
   /// After a frame is drawn: lets the pixels of those that have not been drawn for kKeptUndrawnSeconds go, so
   /// that what a scene holds but no longer shows, such as the guns that are not in hand, does not stay in
@@ -73,6 +79,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void DecodeAhead() const;
   /// Starts on those waiting for room among the pixels decoded ahead.
   static void DecodeWaiting();
+  std::string ReadEncoded() const;
   bool IsRaw() const;
   Decoded ReadRaw() const;
   /// Hands over strips of rows in the file's order: the index of the first, their count and their pixels,
@@ -92,6 +99,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::filesystem::path file_;
   std::string encoded_;
   mutable Picture made_;
+  /// Where the encoded bytes lie within file_, for one embedded there.
+  size_t encodedOffset_ = 0;
+  size_t encodedSize_ = 0;
   mutable GpuObject object_;
   /// Unscaled seconds.
   mutable float lastDrawn_ = 0;
