@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -210,6 +211,24 @@ children:
   EXPECT_TRUE(Shows({0, 0}, kWhite));
   EXPECT_THAT(Errors::Last(), HasSubstr("Broken.frag"));
   expectedErrors = 1;
+}
+
+TEST_F(GraphicsTest, ALinkedProgramKeepsNoShadersAttached) {
+  Object::Create("Card")->Add<SpriteRenderer>()->sprite = Texture::Make(RedOverGreen());
+  Build(R"(
+position: [0, 0, 2]
+MeshRenderer: {mesh: Test/Flag})");
+  RunFrames();
+  Draw();
+  int programs = 0;
+  for (GLuint name = 1; name < 256; ++name) {
+    if (!glIsProgram(name)) continue;
+    ++programs;
+    GLint attached = -1;
+    glGetProgramiv(name, GL_ATTACHED_SHADERS, &attached);
+    EXPECT_EQ(attached, 0) << "program " << name;
+  }
+  EXPECT_GT(programs, 1);
 }
 
 TEST_F(GraphicsTest, ATrailReachesBackAsFarAsItsTime) {
