@@ -15,6 +15,7 @@
 #include "engine/core/Ktx.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,15 @@ constexpr int kChannels = 4;
 constexpr int kLargestSide = 8192;
 constexpr char kRawExtension[] = ".ktx";
 constexpr int kRawRowsAtOnce = 128;
+/// A battlefield's first frame decodes a few dozen pictures at once; more threads than this gain little
+/// there and leave the memory allocator with more pools.
+constexpr int kMostDecoders = 4;
+
+/// The same few threads decode every picture, for as long as the program runs.
+Workers& Decoders() {
+  static Workers workers(Workers::Fitting(kMostDecoders));
+  return workers;
+}
 
 glm::ivec2 CheckedSize(bool readable, glm::ivec2 size, const std::string& name) {
   if (!readable) throw ContentError(name + ": not a readable picture");
@@ -189,13 +199,20 @@ void Texture::ReadRawRows(int rowsAtOnce, const std::function<void(int, int, uin
   }
 }
 
+Texture::~Texture() {
+  // A decoder may still be reading its file or bytes.
+  if (prepared_.valid()) prepared_.wait();
+}
+
 void Texture::Prepare() const {
   if (object_ || prepared_.valid() || IsRaw()) return;
-  prepared_ = std::async(IsMade() ? std::launch::deferred : std::launch::async, [this] {
+  const auto decode = [this] {
     Decoded pixels = Decode();
     Premultiply({pixels.get(), static_cast<size_t>(size_.x) * size_.y * kChannels});
     return pixels;
-  });
+  };
+  // What is made is only copied, when it is drawn.
+  prepared_ = IsMade() ? std::async(std::launch::deferred, decode) : Decoders().Run(decode);
 }
 
 size_t Texture::Bytes() const {

@@ -24,6 +24,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static Asset<Texture> FromEncoded(std::string bytes);
   /// One that its maker fills, such as a sheet of glyphs.
   static std::shared_ptr<Texture> Make(const Picture& picture);
+  ~Texture();
 
   /// Replaces the pixels from this top left corner on.
   void Update(int x, int y, const Picture& picture);
@@ -71,7 +72,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   mutable GpuObject object_;
   /// Unscaled seconds.
   mutable float lastDrawn_ = 0;
-  /// Last, so that its thread has ended before what it reads is destroyed.
+  /// Waited for when it is destroyed, before what the decoder reads.
   mutable std::future<Decoded> prepared_;
 };
 

@@ -2,8 +2,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/core/Errors.h"
 #include "engine/core/Ktx.h"
+#include "engine/core/Random.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/Light.h"
@@ -315,6 +318,31 @@ TEST_F(GraphicsTest, ATextureReadFromAFileAndNotDrawnForAWhileLetsItsPixelsGoAnd
   EXPECT_GT(made->Bytes(), pixels);
   for (const Ref<SpriteRenderer>& each : {card, madeCard}) each->Owner().SetActive(true);
   EXPECT_EQ(application.TakePicture().rgba, shown.rgba);
+}
+
+int LiveThreads() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    if (int count = 0; word == "Threads:" && status >> count) return count;
+  }
+  return 0;
+}
+
+TEST_F(GraphicsTest, ManyPicturesAreDecodedByAFewThreadsAndOneDroppedMeanwhileIsSafe) {
+  constexpr int kPictures = 16;
+  Picture noise(512, 512);
+  for (uint8_t& byte : noise.rgba) byte = static_cast<uint8_t>(Random::Range(0.f, 255.f));
+  const std::string bytes = noise.EncodePng();
+  std::vector<Asset<Texture>> textures;
+  for (int i = 0; i < kPictures; ++i) textures.push_back(Texture::FromEncoded(bytes));
+  const int before = LiveThreads();
+  for (const Asset<Texture>& texture : textures) texture->Prepare();
+  EXPECT_LT(LiveThreads() - before, kPictures / 2);
+  textures.resize(kPictures / 2);
+  const Ref<SpriteRenderer> card = Object::Create("Card")->Add<SpriteRenderer>();
+  card->sprite = textures.back();
+  Draw();
+  EXPECT_GT(textures.back()->Bytes(), bytes.size());
 }
 
 TEST(TextureTest, OutlivesItsContextAndIsDrawnAgainInTheNext) {
