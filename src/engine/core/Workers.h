@@ -22,7 +22,7 @@ class Workers {
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
 
-  /// The threads for the work of this size that the machine can take at once, and at least one.
+  /// As many threads as the machine runs at once, but no more than `most` and no fewer than one.
   static int Fitting(int most);
 
   template <class Job>

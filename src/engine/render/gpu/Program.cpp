@@ -96,8 +96,8 @@ void Program::Attach(unsigned stage, const std::string& file, int features) {
 }
 
 void Program::DetachShaders() {
-  // A linked program needs its shaders no more, but each keeps its source and its compiled form for as long as
-  // it is attached.
+  // A linked program needs its shaders no more, but each keeps its source and its compiled form for as long
+  // as it is attached.
   GLuint shaders[2] = {};
   GLsizei count = 0;
   glGetAttachedShaders(object_.Name(), static_cast<GLsizei>(std::size(shaders)), &count, shaders);
