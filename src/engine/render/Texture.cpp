@@ -18,6 +18,7 @@
 #include "engine/core/Ktx.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,15 @@ constexpr int kLargestSide = 8192;
 constexpr char kRawExtension[] = ".ktx";
 constexpr int kRawRowsAtOnce = 128;
 constexpr size_t kReleasedBytesTrimmed = size_t{4} << 20;
+/// A battlefield's first frame decodes a few dozen pictures at once; more threads than this gain little
+/// there and leave the memory allocator with more pools.
+constexpr int kMostDecoders = 4;
+
+/// The same few threads decode every picture, for as long as the program runs.
+Workers& Decoders() {
+  static Workers workers(Workers::Fitting(kMostDecoders));
+  return workers;
+}
 
 glm::ivec2 CheckedSize(bool readable, glm::ivec2 size, const std::string& name) {
   if (!readable) throw ContentError(name + ": not a readable picture");
@@ -230,6 +240,11 @@ void Texture::ReadRawRows(int rowsAtOnce, const std::function<void(int, int, uin
   }
 }
 
+Texture::~Texture() {
+  // A decoder may still be reading its file or bytes.
+  if (prepared_.valid()) prepared_.wait();
+}
+
 /// Those whose pixels are decoded ahead of their first draw on other threads, and those waiting for room.
 struct Texture::Decoding {
   std::vector<std::weak_ptr<const Texture>> ahead;
@@ -265,7 +280,7 @@ void Texture::Prepare() const {
 
 void Texture::DecodeAhead() const {
   waiting_ = false;
-  prepared_ = std::async(std::launch::async, [this] { return Premultiplied(Decode()); });
+  prepared_ = Decoders().Run([this] { return Premultiplied(Decode()); });
   if (auto self = weak_from_this(); !self.expired()) PerRun<Decoding>().ahead.push_back(std::move(self));
 }
 

@@ -41,6 +41,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   /// One that its maker fills, such as a sheet of glyphs.
   static std::shared_ptr<Texture> Make(Picture picture, MadeCopy copy = MadeCopy::Kept);
+  ~Texture();
 
   /// Replaces the pixels from this top left corner on.
   void Update(int x, int y, const Picture& picture);
@@ -109,7 +110,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   mutable uint64_t lastDrawnFrame_ = 0;
   /// Among those that wait for room to be decoded ahead.
   mutable bool waiting_ = false;
-  /// Last, so that its thread has ended before what it reads is destroyed.
+  /// Waited for when it is destroyed, before what the decoder reads.
   mutable std::future<Decoded> prepared_;
 };
 

@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <malloc.h>
@@ -5,8 +6,11 @@
 #include <chrono>
 #include <thread>
 
+#include <fstream>
+
 #include "engine/core/Errors.h"
 #include "engine/core/Ktx.h"
+#include "engine/core/Random.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/Light.h"
@@ -217,6 +221,24 @@ children:
   expectedErrors = 1;
 }
 
+TEST_F(GraphicsTest, ALinkedProgramKeepsNoShadersAttached) {
+  Object::Create("Card")->Add<SpriteRenderer>()->sprite = Texture::Make(RedOverGreen());
+  Build(R"(
+position: [0, 0, 2]
+MeshRenderer: {mesh: Test/Flag})");
+  RunFrames();
+  Draw();
+  int programs = 0;
+  for (GLuint name = 1; name < 256; ++name) {
+    if (!glIsProgram(name)) continue;
+    ++programs;
+    GLint attached = -1;
+    glGetProgramiv(name, GL_ATTACHED_SHADERS, &attached);
+    EXPECT_EQ(attached, 0) << "program " << name;
+  }
+  EXPECT_GT(programs, 1);
+}
+
 TEST_F(GraphicsTest, ATrailReachesBackAsFarAsItsTime) {
   const Ref<Object> tracer = Build(R"(
 position: [-5, 0, 0]
@@ -380,6 +402,31 @@ TEST_F(GraphicsTest, ManyNewPicturesAreDecodedAFewAheadAtATimeAndAllDrawn) {
 
   Draw();
   for (int i = 0; i < kPictures; ++i) EXPECT_TRUE(Shows({i - 5.5f, 0}, colour(i))) << i;
+}
+
+int LiveThreads() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    if (int count = 0; word == "Threads:" && status >> count) return count;
+  }
+  return 0;
+}
+
+TEST_F(GraphicsTest, ManyPicturesAreDecodedByAFewThreadsAndOneDroppedMeanwhileIsSafe) {
+  constexpr int kPictures = 16;
+  Picture noise(512, 512);
+  for (uint8_t& byte : noise.rgba) byte = static_cast<uint8_t>(Random::Range(0.f, 255.f));
+  const std::string bytes = noise.EncodePng();
+  std::vector<Asset<Texture>> textures;
+  for (int i = 0; i < kPictures; ++i) textures.push_back(Texture::FromEncoded(bytes));
+  const int before = LiveThreads();
+  for (const Asset<Texture>& texture : textures) texture->Prepare();
+  EXPECT_LT(LiveThreads() - before, kPictures / 2);
+  textures.resize(kPictures / 2);
+  const Ref<SpriteRenderer> card = Object::Create("Card")->Add<SpriteRenderer>();
+  card->sprite = textures.back();
+  Draw();
+  EXPECT_GT(textures.back()->Bytes(), bytes.size());
 }
 
 TEST(TextureTest, OutlivesItsContextAndIsDrawnAgainInTheNext) {
