@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/Model.h"
 
@@ -50,14 +51,37 @@ void Mesh::Check(const Part& part) const {
 }
 
 void Mesh::Measure(const Part& part) {
-  for (const uint32_t index : part.indices) indices_.push_back(positions_.size() + index);
   for (const Vertex& vertex : part.vertices) {
-    positions_.push_back(vertex.position);
     extent_.Include(vertex.position);
     for (int i = 0; i < 4 && !joints_.empty(); ++i) {
       Joint& joint = joints_[static_cast<size_t>(vertex.joints[i])];
       if (vertex.weights[i] > 0) joint.reach.Include(Vec3(joint.meshToJoint * Vec4(vertex.position, 1)));
     }
+  }
+}
+
+const std::vector<Vec3>& Mesh::Positions() const {
+  Gather();
+  return positions_;
+}
+
+const std::vector<uint32_t>& Mesh::Indices() const {
+  Gather();
+  return indices_;
+}
+
+void Mesh::Gather() const {
+  if (std::exchange(gathered_, true)) return;
+  size_t vertices = 0, indices = 0;
+  for (const Part& part : levels_.at(0).parts) {
+    vertices += part.vertices.size();
+    indices += part.indices.size();
+  }
+  positions_.reserve(vertices);
+  indices_.reserve(indices);
+  for (const Part& part : levels_.at(0).parts) {
+    for (const uint32_t index : part.indices) indices_.push_back(positions_.size() + index);
+    for (const Vertex& vertex : part.vertices) positions_.push_back(vertex.position);
   }
 }
 

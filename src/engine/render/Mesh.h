@@ -56,9 +56,10 @@ class Mesh {
   Mesh(std::vector<Level> levels, std::vector<Material> materials,
        const std::vector<Mat4>& meshToJoints = {});
 
-  /// Of the finest level, all parts together.
-  const std::vector<Vec3>& Positions() const { return positions_; }
-  const std::vector<uint32_t>& Indices() const { return indices_; }
+  /// Of the finest level, all parts together. Only collisions ask for them, so they are gathered at the first
+  /// call.
+  const std::vector<Vec3>& Positions() const;
+  const std::vector<uint32_t>& Indices() const;
   const Bounds& Extent() const { return extent_; }
 
   const Level& LevelFor(float shareOfPicture) const;
@@ -75,12 +76,14 @@ class Mesh {
  private:
   void Check(const Part& part) const;
   void Measure(const Part& part);
+  void Gather() const;
 
   std::vector<Level> levels_;
   std::vector<Material> materials_;
   std::vector<Joint> joints_;
-  std::vector<Vec3> positions_;
-  std::vector<uint32_t> indices_;
+  mutable std::vector<Vec3> positions_;
+  mutable std::vector<uint32_t> indices_;
+  mutable bool gathered_ = false;
   Bounds extent_;
 };
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Files.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelReader.h"
 #include "engine/scene/Object.h"
@@ -12,10 +13,11 @@
 namespace engine {
 
 Asset<Model> Model::Read(const std::string& path) {
-  const std::optional<std::string> bytes = Resources::ReadText(path, ".glb");
-  if (!bytes) return {};
+  const std::optional<std::filesystem::path> file = Resources::Locate(path, ".glb");
+  if (!file) return {};
+  const std::string bytes = ReadFile(*file);
   try {
-    auto model = std::make_shared<Model>(ModelReader(path, *bytes).Read());
+    auto model = std::make_shared<Model>(ModelReader(path, bytes, *file).Read());
     model->Measure();
     return model;
   } catch (const std::exception& error) {

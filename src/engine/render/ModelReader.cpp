@@ -85,8 +85,11 @@ tinygltf::FsCallbacks NoFiles() {
 
 }  // namespace
 
-ModelReader::ModelReader(std::string path, std::string_view bytes)
-    : path_(std::move(path)), file_(std::make_unique<tinygltf::Model>()) {
+ModelReader::ModelReader(std::string path, std::string_view bytes, std::filesystem::path file)
+    : path_(std::move(path)),
+      bytes_(bytes),
+      source_(std::move(file)),
+      file_(std::make_unique<tinygltf::Model>()) {
   tinygltf::TinyGLTF parser;
   parser.SetImageLoader(KeepEncoded, nullptr);
   parser.SetFsCallbacks(NoFiles());
@@ -253,6 +256,8 @@ Asset<Texture> ModelReader::ReadTexture(int index) {
   if (image.bufferView >= 0 || !image.image.empty()) {
     const std::span<const unsigned char> bytes =
         image.bufferView >= 0 ? ReadView(image.bufferView) : image.image;
+    if (const auto place = image.bufferView >= 0 ? PlaceInFile(image.bufferView) : std::nullopt)
+      return texture = Texture::FromEncodedIn(source_, *place, bytes);
     return texture = Texture::FromEncoded({bytes.begin(), bytes.end()});
   }
   std::filesystem::path shared = (std::filesystem::path(path_).parent_path() / image.uri).lexically_normal();
@@ -328,6 +333,22 @@ std::span<const unsigned char> ModelReader::ReadView(int index) const {
   Require(view.byteOffset <= buffer.size() && view.byteLength <= buffer.size() - view.byteOffset,
           "a buffer view reaches beyond its buffer");
   return std::span(buffer).subspan(view.byteOffset, view.byteLength);
+}
+
+std::optional<size_t> ModelReader::PlaceInFile(int index) const {
+  // A glTF binary's own buffer follows its header, the JSON chunk and the binary chunk's header.
+  constexpr size_t kHeader = 12, kChunkHeader = 8;
+  const std::span<const unsigned char> bytes = ReadView(index);
+  if (source_.empty() || file_->bufferViews[index].buffer != 0 || bytes_.size() < kHeader + kChunkHeader)
+    return {};
+  size_t jsonLength = 0;
+  for (size_t i = 0; i < 4; ++i)
+    jsonLength |= size_t{static_cast<unsigned char>(bytes_[kHeader + i])} << 8 * i;
+  const size_t place = kHeader + 2 * kChunkHeader + jsonLength + file_->bufferViews[index].byteOffset;
+  // Whatever the file's layout, only the very same bytes are read again.
+  const bool there = place <= bytes_.size() && bytes.size() <= bytes_.size() - place &&
+                     std::memcmp(bytes_.data() + place, bytes.data(), bytes.size()) == 0;
+  return there ? std::optional(place) : std::nullopt;
 }
 
 }  // namespace engine

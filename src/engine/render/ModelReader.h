@@ -17,8 +17,10 @@ namespace engine {
 /// whatever does not fit.
 class ModelReader {
  public:
-  /// Shared pictures are found relative to the resource path.
-  ModelReader(std::string path, std::string_view bytes);
+  /// Shared pictures are found relative to the resource path. Where `bytes` are those of `file`, the pictures
+  /// embedded in them are read from the file again when they are drawn, instead of being kept. `bytes` must
+  /// outlive Read().
+  ModelReader(std::string path, std::string_view bytes, std::filesystem::path file = {});
   ~ModelReader();
 
   Model Read();
@@ -38,8 +40,12 @@ class ModelReader {
   template <class Element>
   std::vector<Element> ReadElements(int accessor, Element blank = {}) const;
   std::span<const unsigned char> ReadView(int index) const;
+  /// Where the bytes of a buffer view lie in the file, if they are there.
+  std::optional<size_t> PlaceInFile(int view) const;
 
   std::string path_;
+  std::string_view bytes_;
+  std::filesystem::path source_;
   std::unique_ptr<tinygltf::Model> file_;
   /// By the file's indices.
   std::map<int, size_t> nodePlaces_;

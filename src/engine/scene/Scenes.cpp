@@ -6,6 +6,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/PerRun.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateReader.h"
 
@@ -106,6 +107,7 @@ void Scenes::AdvanceLoad() {
   incoming.load->progress_ = 1;
   if (!incoming.freesResources) return;
   Resources::UnloadUnused();
+  Texture::NewScene();
   // What the last scene freed lies scattered through the heaps, which keep it; the next scene's pictures
   // would be decoded on top of it.
   malloc_trim(0);

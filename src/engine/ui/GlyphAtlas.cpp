@@ -19,7 +19,7 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const Font::Drawing& drawing) {
   if (size.x == 0 || std::max(size.x, size.y) > kSheetSize) return {};
   if (next_.x + size.x > kSheetSize) next_ = {0, next_.y + std::exchange(rowHeight_, 0)};
   if (sheets_.empty() || next_.y + size.y > kSheetSize) {
-    sheets_.push_back(Texture::Make(Picture(kSheetSize, kSheetSize)));
+    sheets_.push_back(Texture::Make(Picture(kSheetSize, kSheetSize), Texture::MadeCopy::DroppedOnceDrawn));
     next_ = {0, 0};
     rowHeight_ = 0;
   }

@@ -1,14 +1,23 @@
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <thread>
+
+#include <fstream>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Ktx.h"
+#include "engine/core/Random.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
 
 namespace engine {
 namespace {
@@ -212,6 +221,24 @@ children:
   expectedErrors = 1;
 }
 
+TEST_F(GraphicsTest, ALinkedProgramKeepsNoShadersAttached) {
+  Object::Create("Card")->Add<SpriteRenderer>()->sprite = Texture::Make(RedOverGreen());
+  Build(R"(
+position: [0, 0, 2]
+MeshRenderer: {mesh: Test/Flag})");
+  RunFrames();
+  Draw();
+  int programs = 0;
+  for (GLuint name = 1; name < 256; ++name) {
+    if (!glIsProgram(name)) continue;
+    ++programs;
+    GLint attached = -1;
+    glGetProgramiv(name, GL_ATTACHED_SHADERS, &attached);
+    EXPECT_EQ(attached, 0) << "program " << name;
+  }
+  EXPECT_GT(programs, 1);
+}
+
 TEST_F(GraphicsTest, ATrailReachesBackAsFarAsItsTime) {
   const Ref<Object> tracer = Build(R"(
 position: [-5, 0, 0]
@@ -296,6 +323,110 @@ TEST_F(GraphicsTest, ATextureReadFromAFileAndNotDrawnForAWhileLetsItsPixelsGoAnd
   EXPECT_GT(made->Bytes(), pixels);
   for (const Ref<SpriteRenderer>& each : {card, madeCard}) each->Owner().SetActive(true);
   EXPECT_EQ(application.TakePicture().rgba, shown.rgba);
+}
+
+TEST_F(GraphicsTest, WhatOnlyTheLastSceneDrewLetsItsPixelsGoOnceTheNextHasDrawnItsFirstFrame) {
+  for (const char* name : {"Shared", "Old", "New"})
+    WriteResource(fmt::format("Test/{}.png", name), RedOverGreen().EncodePng());
+  const auto scene = [](const char* left, const char* right) {
+    return fmt::format(R"(objects:
+- {{position: [0, 0, -3.6], Camera: {{fieldOfView: 90, nearPlane: 1}}}}
+- {{position: [-2, 0, 0], SpriteRenderer: {{sprite: Test/{}}}}}
+- {{position: [2, 0, 0], SpriteRenderer: {{sprite: Test/{}}}}})",
+                       left, right);
+  };
+  WriteResource("Scenes/Before.yaml", scene("Shared", "Old"));
+  WriteResource("Scenes/After.yaml", scene("Shared", "New"));
+  WriteResource("Scenes/Passage.yaml", "freesResources: false\nobjects: []");
+  const auto pixels = [](const char* name) {
+    return Resources::Require<Texture>(fmt::format("Test/{}", name))->Bytes();
+  };
+  Scenes::Load("Before");
+  RunFrames();
+  Draw();
+  ASSERT_GT(pixels("Old"), 0);
+
+  // A passage frees nothing; the next scene lets go once it has been drawn, not at its coming.
+  Scenes::Load("Passage");
+  RunFrames();
+  Draw();
+  EXPECT_GT(pixels("Old"), 0);
+  Scenes::Load("After");
+  RunFrames();
+  EXPECT_GT(pixels("Old"), 0);
+  Draw();
+  EXPECT_EQ(pixels("Old"), 0);
+  EXPECT_GT(pixels("Shared"), 0);
+  EXPECT_GT(pixels("New"), 0);
+}
+
+TEST_F(GraphicsTest, AMadeTextureThatDropsItsCopyKeepsItsPixelsOnlyInTheGraphicsLibraryOnceDrawn) {
+  const std::shared_ptr<Texture> sheet = Texture::Make(RedOverGreen(), Texture::MadeCopy::DroppedOnceDrawn);
+  const Ref<SpriteRenderer> card = Object::Create("Card")->Add<SpriteRenderer>();
+  card->sprite = sheet;
+  const size_t pixels = 16 * 16 * 4;
+  EXPECT_EQ(sheet->Bytes(), pixels);
+  EXPECT_EQ(sheet->Pixels().rgba, RedOverGreen().rgba);
+  Draw();
+  EXPECT_TRUE(Shows({0, 0.25}, kRed));
+  EXPECT_EQ(sheet->Bytes(), pixels);
+  EXPECT_THROW(sheet->Pixels(), std::logic_error);
+
+  sheet->Update(0, 0, Picture(16, 16, {0, 1, 0, 1}));
+  Draw();
+  EXPECT_TRUE(Shows({0, 0.25}, kGreen));
+  EXPECT_THROW(sheet->Update(1, 0, Picture(16, 16)), std::out_of_range);
+}
+
+TEST_F(GraphicsTest, ManyNewPicturesAreDecodedAFewAheadAtATimeAndAllDrawn) {
+  constexpr int kPictures = 12;
+  const size_t pixels = 1024 * 1024 * 4;
+  ASSERT_GT(kPictures * pixels, 2 * Texture::kDecodedAheadBytes);
+  const auto colour = [](int i) { return Color{i / (kPictures - 1.f), 1 - i / (kPictures - 1.f), 0.5f, 1}; };
+  std::vector<Ref<SpriteRenderer>> cards;
+  for (int i = 0; i < kPictures; ++i) {
+    WriteResource(fmt::format("Test/Card{}.png", i), Picture(1024, 1024, colour(i)).EncodePng());
+    cards.push_back(Object::Create("Card")->Add<SpriteRenderer>());
+    cards.back()->sprite = Resources::Require<Texture>(fmt::format("Test/Card{}", i));
+    cards.back()->Owner().SetPosition({i - 5.5f, 0, 0});
+  }
+  const auto held = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+  };
+  const double before = held();
+  for (const Ref<SpriteRenderer>& card : cards) card->sprite->Prepare();
+  // Long enough for every decoder that was started to finish.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_LE(held() - before, static_cast<double>(Texture::kDecodedAheadBytes + pixels));
+
+  Draw();
+  for (int i = 0; i < kPictures; ++i) EXPECT_TRUE(Shows({i - 5.5f, 0}, colour(i))) << i;
+}
+
+int LiveThreads() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    if (int count = 0; word == "Threads:" && status >> count) return count;
+  }
+  return 0;
+}
+
+TEST_F(GraphicsTest, ManyPicturesAreDecodedByAFewThreadsAndOneDroppedMeanwhileIsSafe) {
+  constexpr int kPictures = 16;
+  Picture noise(512, 512);
+  for (uint8_t& byte : noise.rgba) byte = static_cast<uint8_t>(Random::Range(0.f, 255.f));
+  const std::string bytes = noise.EncodePng();
+  std::vector<Asset<Texture>> textures;
+  for (int i = 0; i < kPictures; ++i) textures.push_back(Texture::FromEncoded(bytes));
+  const int before = LiveThreads();
+  for (const Asset<Texture>& texture : textures) texture->Prepare();
+  EXPECT_LT(LiveThreads() - before, kPictures / 2);
+  textures.resize(kPictures / 2);
+  const Ref<SpriteRenderer> card = Object::Create("Card")->Add<SpriteRenderer>();
+  card->sprite = textures.back();
+  Draw();
+  EXPECT_GT(textures.back()->Bytes(), bytes.size());
 }
 
 TEST(TextureTest, OutlivesItsContextAndIsDrawnAgainInTheNext) {

@@ -55,6 +55,24 @@ TEST_F(ModelTest, SharesAPictureBesideItAndReachesNoFurtherThanTheResources) {
   }
 }
 
+TEST_F(ModelTest, KeepsNoCopyThatOnlyACollisionOrAPictureDecodedAgainWouldRead) {
+  Picture picture(4, 2, {0, 1, 0, 1});
+  picture.Set(1, 0, {1, 0, 0, 0.5f});
+  model.Embed(picture);
+  const Asset<Mesh> mesh = Read(model.Pack())->FindMesh("Cloth");
+  const Asset<Texture> texture = mesh->Materials().at(0).texture;
+  // The picture's bytes stay in the model's file, and each decoding reads them there; without a file they
+  // are kept.
+  EXPECT_EQ(texture->Bytes(), 0U);
+  EXPECT_EQ(texture->Pixels().rgba, picture.rgba);
+  const std::string png = picture.EncodePng();
+  EXPECT_EQ(Texture::FromEncoded(png)->Bytes(), png.size());
+
+  const size_t drawn = mesh->GeometryBytes();
+  EXPECT_EQ(mesh->Positions().size(), 4U);
+  EXPECT_EQ(mesh->GeometryBytes(), drawn + 4 * sizeof(Vec3) + 6 * sizeof(uint32_t));
+}
+
 TEST_F(ModelTest, NamesTheFileAndTheFault) {
   const std::tuple<const char*, Json, const char*> faults[] = {
       {"/accessors/0/count", 5, "beyond its buffer view"},

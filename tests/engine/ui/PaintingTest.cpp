@@ -112,6 +112,12 @@ TEST_F(PaintingTest, TextIsOutlinedAndItsAnimationKeepsToOneSheet) {
     application.TakePicture();
   }
   EXPECT_EQ(PerRun<GlyphAtlas>().SheetCount(), 1);
+
+  // A sheet lives no longer than the run, so once drawn its pixels are kept only by the graphics library.
+  const Asset<Font> bold = Resources::Require<Font>("Fonts/Bold");
+  const Texture* sheet = PerRun<GlyphAtlas>().Find(bold, bold->GlyphOf(U'W').index, {100}).sheet;
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->Bytes(), static_cast<size_t>(sheet->Size().x * sheet->Size().y * 4));
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ Program::Program(const std::string& name, const std::string& usual, int features
   Attach(GL_FRAGMENT_SHADER, (ownFragment ? name : usual) + ".frag", features);
 
   glLinkProgram(object_.Name());
+  DetachShaders();
   GLint linked = 0;
   glGetProgramiv(object_.Name(), GL_LINK_STATUS, &linked);
   if (!linked) {
@@ -83,7 +84,7 @@ void Program::Attach(unsigned stage, const std::string& file, int features) {
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   glAttachShader(object_.Name(), shader);
-  // It lives on for as long as the program does.
+  // It lives on while it is attached, and goes once the program is linked.
   glDeleteShader(shader);
 
   GLint compiled = 0;
@@ -92,6 +93,15 @@ void Program::Attach(unsigned stage, const std::string& file, int features) {
   char log[kTextLength] = "";
   glGetShaderInfoLog(shader, kTextLength, nullptr, log);
   throw ContentError(fmt::format("Shaders/{}: {}", file, FirstLine(log)));
+}
+
+void Program::DetachShaders() {
+  // A linked program needs its shaders no more, but each keeps its source and its compiled form for as long
+  // as it is attached.
+  GLuint shaders[2] = {};
+  GLsizei count = 0;
+  glGetAttachedShaders(object_.Name(), static_cast<GLsizei>(std::size(shaders)), &count, shaders);
+  for (GLsizei i = 0; i < count; ++i) glDetachShader(object_.Name(), shaders[i]);
 }
 
 void Program::ListUniforms() {

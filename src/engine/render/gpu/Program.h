@@ -43,6 +43,7 @@ class Program {
 
  private:
   void Attach(unsigned stage, const std::string& file, int features);
+  void DetachShaders();
   void ListUniforms();
   int Locate(std::string_view uniform) const;
 
